@@ -1,0 +1,36 @@
+# Finds the Debian packages the game builds with (scripts/install-deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Bullet REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
+
+find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(s30_stb INTERFACE)
+target_include_directories(s30_stb INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(s30_stb INTERFACE ${STB_LIBRARY})
+
+# Recast/Detour ships no CMake or pkg-config files.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h)
+find_library(RECAST_LIBRARY Recast)
+find_library(DETOUR_LIBRARY Detour)
+if(NOT RECAST_INCLUDE_DIR OR NOT RECAST_LIBRARY OR NOT DETOUR_LIBRARY)
+  message(FATAL_ERROR "Recast/Detour not found: install librecast-dev (scripts/install-deps.sh)")
+endif()
+add_library(s30_recast INTERFACE)
+target_include_directories(s30_recast INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
+target_link_libraries(s30_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+add_library(s30_bullet INTERFACE)
+target_include_directories(s30_bullet INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(s30_bullet INTERFACE ${BULLET_LIBRARIES})

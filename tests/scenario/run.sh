@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one console script headless on a fresh record and compares its standard output with the
+# expected file beside it. A script's first lines may carry options for the game:
+#   #! args: --scene 1 --ads fill=1,latency=0
+set -u
+exe=$1
+script=$2
+base=${script%.s30}
+expected=$base.out
+want_status=0
+[ -f "$base.status" ] && want_status=$(cat "$base.status")
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+args=$(sed -n 's/^#! args: //p' "$script" | head -n 1)
+
+# shellcheck disable=SC2086
+ALSOFT_DRIVERS=null "$exe" --headless --data "$data" $args --exec "$script" </dev/null \
+  >"$data/stdout" 2>"$data/stderr"
+status=$?
+
+fail=0
+if [ "$status" != "$want_status" ]; then
+  echo "exit status $status, expected $want_status"
+  fail=1
+fi
+if ! diff -u "$expected" "$data/stdout" >"$data/diff"; then
+  echo "standard output differs from $expected:"
+  cat "$data/diff"
+  fail=1
+fi
+if [ $fail -ne 0 ]; then
+  echo "--- standard error:"
+  cat "$data/stderr"
+fi
+exit $fail
