@@ -1,0 +1,174 @@
+#include "platform/audio/OpenAlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace s30 {
+
+namespace {
+// The game's world is left-handed, OpenAL's right-handed: mirroring z keeps left and right ears
+// the right way round.
+void ToOpenAl(const glm::vec3& v, ALfloat out[3]) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = -v.z;
+}
+
+// Sounds fade with distance from 1 unit up to this many; beyond it they keep their level.
+constexpr ALfloat maxDistance = 500.0f;
+} // namespace
+
+OpenAlBackend::OpenAlBackend(const char* deviceName) {
+    device = alcOpenDevice(deviceName);
+    if (!device)
+        return;
+    context = alcCreateContext(device, nullptr);
+    if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+        if (context)
+            alcDestroyContext(context);
+        context = nullptr;
+        alcCloseDevice(device);
+        device = nullptr;
+        return;
+    }
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+}
+
+OpenAlBackend::~OpenAlBackend() {
+    if (!context)
+        return;
+    // Sources first: a buffer still attached to a source cannot be deleted.
+    for (const auto& [source, hasBuffer] : voices) {
+        ALuint name = source;
+        alSourceStop(name);
+        alDeleteSources(1, &name);
+    }
+    for (ALuint buffer : ownedBuffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+VoiceHandle OpenAlBackend::CreateVoice() {
+    if (!context)
+        return 0;
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR || source == 0) // the device's source limit
+        return 0;
+    alSourcef(source, AL_MAX_DISTANCE, maxDistance);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    voices[source] = false;
+    return source;
+}
+
+void OpenAlBackend::DestroyVoice(VoiceHandle voice) {
+    if (!Known(voice))
+        return;
+    ALuint name = voice;
+    alSourceStop(name);
+    alDeleteSources(1, &name);
+    voices.erase(voice);
+}
+
+ALuint OpenAlBackend::BufferFor(const SoundData& clip) {
+    if (auto it = buffers.find(&clip); it != buffers.end())
+        return it->second;
+    ALuint buffer = 0;
+    const std::size_t bytes = clip.samples.size() * sizeof(int16_t);
+    const ALenum format = clip.channels == 1   ? AL_FORMAT_MONO16
+                          : clip.channels == 2 ? AL_FORMAT_STEREO16
+                                               : AL_NONE;
+    if (format != AL_NONE && bytes > 0 && clip.sampleRate > 0 &&
+        bytes <= std::size_t(std::numeric_limits<ALsizei>::max())) {
+        alGetError();
+        alGenBuffers(1, &buffer);
+        if (alGetError() == AL_NO_ERROR) {
+            alBufferData(buffer, format, clip.samples.data(), ALsizei(bytes), clip.sampleRate);
+            if (alGetError() == AL_NO_ERROR) {
+                ownedBuffers.insert(buffer);
+            } else {
+                alDeleteBuffers(1, &buffer);
+                buffer = 0;
+            }
+        } else {
+            buffer = 0;
+        }
+    }
+    buffers[&clip] = buffer;
+    return buffer;
+}
+
+void OpenAlBackend::SetClip(VoiceHandle voice, const SoundData* clip) {
+    if (!Known(voice))
+        return;
+    const ALuint buffer = clip ? BufferFor(*clip) : 0;
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, ALint(buffer));
+    voices[voice] = buffer != 0;
+}
+
+void OpenAlBackend::SetLoop(VoiceHandle voice, bool loop) {
+    if (Known(voice))
+        alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlBackend::SetPitch(VoiceHandle voice, float pitch) {
+    if (Known(voice))
+        alSourcef(voice, AL_PITCH, std::isnan(pitch) ? 0.0f : std::max(0.0f, pitch));
+}
+
+void OpenAlBackend::SetGain(VoiceHandle voice, float gain) {
+    if (Known(voice))
+        alSourcef(voice, AL_GAIN, std::isnan(gain) ? 0.0f : std::max(0.0f, gain));
+}
+
+void OpenAlBackend::SetPlacement(VoiceHandle voice, bool spatial, const glm::vec3& position) {
+    if (!Known(voice))
+        return;
+    ALfloat p[3] = {0.0f, 0.0f, 0.0f};
+    if (spatial)
+        ToOpenAl(position, p);
+    alSourcei(voice, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
+    alSourcefv(voice, AL_POSITION, p);
+}
+
+void OpenAlBackend::Play(VoiceHandle voice) {
+    if (auto it = voices.find(voice); it != voices.end() && it->second)
+        alSourcePlay(voice);
+}
+
+void OpenAlBackend::Pause(VoiceHandle voice) {
+    if (Known(voice))
+        alSourcePause(voice);
+}
+
+void OpenAlBackend::Stop(VoiceHandle voice) {
+    if (Known(voice))
+        alSourceStop(voice);
+}
+
+bool OpenAlBackend::IsPlaying(VoiceHandle voice) const {
+    if (!Known(voice))
+        return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void OpenAlBackend::SetListener(const AudioListener& listener) {
+    if (!context)
+        return;
+    ALfloat position[3];
+    ToOpenAl(listener.position, position);
+    ALfloat orientation[6];
+    ToOpenAl(listener.forward, orientation);
+    ToOpenAl(listener.up, orientation + 3);
+    alListenerfv(AL_POSITION, position);
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+} // namespace s30

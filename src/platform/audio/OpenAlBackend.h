@@ -1,0 +1,57 @@
+#pragma once
+// The windowed back end over OpenAL Soft. Opening the device may fail (no sound card, a driver
+// that cannot start): the back end is then unavailable and every call is a silent no-op, never an
+// error, so the game goes on without sound. Clips are uploaded once, on first use, and kept until
+// the back end is destroyed. OpenAL's current context is process-wide: have one of these at a time.
+#include <unordered_map>
+#include <unordered_set>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace s30 {
+
+class OpenAlBackend final : public AudioBackend {
+public:
+    // deviceName null opens the default device.
+    explicit OpenAlBackend(const char* deviceName = nullptr);
+    ~OpenAlBackend() override;
+    OpenAlBackend(const OpenAlBackend&) = delete;
+    OpenAlBackend& operator=(const OpenAlBackend&) = delete;
+
+    bool Available() const override { return context != nullptr; }
+
+    VoiceHandle CreateVoice() override;
+    void DestroyVoice(VoiceHandle voice) override;
+
+    void SetClip(VoiceHandle voice, const SoundData* clip) override;
+    void SetLoop(VoiceHandle voice, bool loop) override;
+    void SetPitch(VoiceHandle voice, float pitch) override;
+    void SetGain(VoiceHandle voice, float gain) override;
+    void SetPlacement(VoiceHandle voice, bool spatial, const glm::vec3& position) override;
+
+    void Play(VoiceHandle voice) override;
+    void Pause(VoiceHandle voice) override;
+    void Stop(VoiceHandle voice) override;
+    bool IsPlaying(VoiceHandle voice) const override;
+
+    void SetListener(const AudioListener& listener) override;
+    // OpenAL mixes on its own clock.
+    void Advance(double) override {}
+
+private:
+    bool Known(VoiceHandle voice) const { return voices.count(voice) != 0; }
+    ALuint BufferFor(const SoundData& clip);
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    // Source names double as voice handles (OpenAL never names a source 0); the flag says whether
+    // the source has a buffer, since playing an empty source is not worth a call.
+    std::unordered_map<VoiceHandle, bool> voices;
+    std::unordered_map<const SoundData*, ALuint> buffers; // 0: the clip cannot be played
+    std::unordered_set<ALuint> ownedBuffers;
+};
+
+} // namespace s30

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "TestClips.h"
+#include "platform/audio/AudioVoice.h"
+#include "platform/audio/NullAudioBackend.h"
+
+namespace s30 {
+namespace {
+
+using test::MakeClip;
+using test::RunFrames;
+
+struct AudioSystemTest : ::testing::Test {
+    NullAudioBackend backend;
+    AudioSystem system{backend, 2};
+    SoundData second = MakeClip("second", 1.0);
+    AudioVoice music{system, "Canvas/SettingMenu"};
+    AudioVoice clicks{system, "Canvas/SoundManager"};
+
+    void SetUp() override {
+        music.SetClip(&second);
+        clicks.SetClip(&second);
+    }
+};
+
+TEST_F(AudioSystemTest, PauseAllHoldsSoundingSourcesWhichStillCountAsPlaying) {
+    music.Play();
+    RunFrames(system, 18);
+    music.PlayOneShot(&second);
+    system.PauseAll();
+    RunFrames(system, 600);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(system.OneShotsSounding(), 1u);
+
+    system.ResumeAll();
+    RunFrames(system, 41); // 0.3 s played before the pause, 0.683 s after
+    EXPECT_TRUE(music.IsPlaying());
+    RunFrames(system, 1);
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, ASourcePausedBeforePauseAllStaysPausedAfterResume) {
+    music.Play();
+    music.Pause();
+    system.PauseAll();
+    system.ResumeAll();
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, PlayDuringPauseAllStartsHeldAndSoundsAfterResume) {
+    system.PauseAll();
+    music.Play();
+    RunFrames(system, 600);
+    EXPECT_TRUE(music.IsPlaying());
+    system.ResumeAll();
+    RunFrames(system, 59);
+    EXPECT_TRUE(music.IsPlaying());
+    RunFrames(system, 1);
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, PauseAndStopDuringPauseAllStayInForceAfterResume) {
+    music.Play();
+    clicks.Play();
+    system.PauseAll();
+    music.Pause();
+    clicks.Stop();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FALSE(clicks.IsPlaying());
+    system.ResumeAll();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FALSE(clicks.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, AFullPoolCutsShortTheOldestOneShot) {
+    SoundData longClip = MakeClip("long", 10.0);
+    music.PlayOneShot(&longClip);
+    RunFrames(system, 1);
+    music.PlayOneShot(&second);
+    RunFrames(system, 1);
+    music.PlayOneShot(&second);
+    EXPECT_EQ(system.OneShotsSounding(), 2u);
+    RunFrames(system, 60); // both short ones have ended; the long one was the one cut
+    EXPECT_EQ(system.OneShotsSounding(), 0u);
+}
+
+TEST_F(AudioSystemTest, TheListenerReachesTheBackEnd) {
+    AudioListener listener;
+    listener.position = {1.0f, 2.0f, 3.0f};
+    listener.forward = {1.0f, 0.0f, 0.0f};
+    system.SetListener(listener);
+    EXPECT_EQ(backend.Listener().position, listener.position);
+    EXPECT_EQ(backend.Listener().forward, listener.forward);
+}
+
+TEST_F(AudioSystemTest, DestroyingAHeldSourceForgetsIt) {
+    {
+        AudioVoice shortLived{system, "Temp"};
+        shortLived.SetClip(&second);
+        shortLived.Play();
+        system.PauseAll();
+    }
+    system.ResumeAll();
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+}
+
+} // namespace
+} // namespace s30

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "TestClips.h"
+#include "platform/audio/AudioVoice.h"
+#include "platform/audio/OpenAlBackend.h"
+
+namespace s30 {
+namespace {
+
+using test::MakeClip;
+
+TEST(OpenAlBackendTest, NoDeviceMakesEveryCallASilentNoOp) {
+    OpenAlBackend backend("no such audio device");
+    ASSERT_FALSE(backend.Available());
+    AudioSystem system{backend};
+    SoundData clip = MakeClip("click", 1.0);
+    AudioVoice source{system, "Canvas/MenuUI"};
+
+    source.SetClip(&clip);
+    source.SetLoop(true);
+    source.SetSpatial(true);
+    source.SetPosition({1.0f, 0.0f, 2.0f});
+    source.Play();
+    source.PlayOneShot(&clip);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(system.OneShotsSounding(), 0u);
+    system.PauseAll();
+    system.ResumeAll();
+    source.Pause();
+    source.Stop();
+    system.SetListener(AudioListener{});
+
+    EXPECT_EQ(source.Clip(), &clip); // settings are kept for when the engine asks
+    EXPECT_EQ(system.Log().Entries().size(), 4u);
+}
+
+TEST(OpenAlBackendTest, WithTheNullDriverASourcePlaysPausesAndStops) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    OpenAlBackend backend;
+    if (!backend.Available())
+        GTEST_SKIP() << "OpenAL could not open its null driver here";
+    AudioSystem system{backend};
+    SoundData clip = MakeClip("music", 30.0); // long enough that it cannot end during the test
+    AudioVoice source{system, "Canvas/SettingMenu"};
+    source.SetClip(&clip);
+
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    system.PauseAll();
+    EXPECT_TRUE(source.IsPlaying());
+    system.ResumeAll();
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+} // namespace
+} // namespace s30
