@@ -1,0 +1,99 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/console/Console.h"
+#include "platform/engine/Engine.h"
+#include "platform/os/DataDirectory.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "scenes/GameConfig.h"
+#include "scenes/SceneTable.h"
+
+#ifndef S30_DATA_DIR
+#define S30_DATA_DIR "data"
+#endif
+
+namespace s30 {
+
+namespace {
+
+// The default seed of headless runs is fixed so their output is repeatable.
+constexpr uint64_t kHeadlessSeed = 30;
+
+bool RunScriptFile(Console& console, Engine& engine, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "error: --exec: cannot read '" << path << "'\n";
+        return false;
+    }
+    std::string line;
+    while (!engine.QuitRequested() && std::getline(in, line)) {
+        console.Execute(line);
+    }
+    return true;
+}
+
+} // namespace
+
+int RunGame(const CommandLine& cl) {
+    std::string error;
+    const std::string configPath =
+        cl.configFile.empty() ? std::string(S30_DATA_DIR) + "/config.json" : cl.configFile;
+    auto config = LoadGameConfig(configPath, error);
+    if (!config) {
+        std::cerr << "strike30: configuration: " << error << "\n";
+        return 2;
+    }
+    if (!cl.headless) {
+        std::cerr << "strike30: the windowed game is not part of this build yet; run with --headless\n";
+        return 2;
+    }
+
+    Engine engine;
+    engine.Seed(cl.seed.value_or(kHeadlessSeed));
+    MemoryPreferenceStore prefs;
+    UrlOpener urls(!cl.headless);
+    GameConfig gameConfig = *config;
+    engine.Provide<PreferenceStore>(&prefs);
+    engine.Provide<UrlOpener>(&urls);
+    engine.Provide<GameConfig>(&gameConfig);
+
+    Console console(std::cout, std::cerr);
+    AppContext context{engine, console, prefs};
+    context.headless = cl.headless;
+    context.runFrame = [&engine] { engine.Frame(1.0 / 60.0); };
+    RegisterAllCommands(context);
+
+    RegisterScenes(engine);
+    if (cl.scene != 0) {
+        CreatePersistentObjects(engine);
+    }
+    engine.LoadSceneNow(cl.scene);
+
+    bool setupFailed = false;
+    for (const auto& file : cl.execFiles) {
+        if (engine.QuitRequested()) {
+            break;
+        }
+        setupFailed = !RunScriptFile(console, engine, file) || setupFailed;
+    }
+    for (const auto& command : cl.commands) {
+        if (engine.QuitRequested()) {
+            break;
+        }
+        console.Execute(command);
+    }
+    std::string line;
+    while (!engine.QuitRequested() && std::getline(std::cin, line)) {
+        console.Execute(line);
+    }
+    prefs.SafePoint();
+    return console.anyFailed() || setupFailed ? 1 : 0;
+}
+
+} // namespace s30

@@ -1,0 +1,14 @@
+#include "app/AppContext.h"
+
+namespace s30 {
+
+// One line per area; each registers its commands with the console.
+void RegisterEngineCommands(AppContext& context);
+void RegisterOsCommands(AppContext& context);
+
+void RegisterAllCommands(AppContext& context) {
+    RegisterEngineCommands(context);
+    RegisterOsCommands(context);
+}
+
+} // namespace s30

@@ -1,0 +1,154 @@
+#pragma once
+// The engine: the clock and time scale, the frame loop, scenes by build index, persistent objects,
+// deferred destruction, the scheduler of timed sequences and invocations, random streams and the
+// services other kits provide.
+//
+// One frame, in this order, each step over objects in scene order (persistent objects first):
+//  1. advance the clocks (unscaled delta capped at 1/3 s; delta = unscaled delta x time scale);
+//  2. input events and SDK events (subsystems' PollEvents);
+//  3. the physics step: fixed 1/60 s steps, none while the time scale is 0, with trigger callbacks;
+//  4. due repeating invocations;
+//  5. Start where due, then Update;
+//  6. due timed sequences, in the order they began waiting;
+//  7. deferred destroys, then a requested scene load;
+//  8. render.
+// Invocations run before Update so that a clock tick that writes "0:00" is seen by an Update of the
+// same frame. While frames are held (a full-screen ad covers the game) steps 3-6 are skipped and game
+// time stands still; unscaled time and the subsystems' event polling go on.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RandomStream.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+
+namespace s30 {
+
+class EngineSubsystem;
+
+class Engine {
+public:
+    static constexpr double kFixedStep = 1.0 / 60.0;
+    static constexpr double kMaxDelta = 1.0 / 3.0;
+
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- clock
+    double time() const { return gameTime; }
+    double unscaledTime() const { return realTime; }
+    float deltaTime() const { return frameDelta; }
+    float unscaledDeltaTime() const { return frameUnscaledDelta; }
+    float timeScale() const { return scale; }
+    void SetTimeScale(float value);
+    uint64_t frameCount() const { return frames; }
+    // Frames held while a full-screen ad is shown.
+    void SetFramesHeld(bool held) { framesHeld = held; }
+    bool framesHeldNow() const { return framesHeld; }
+
+    // Runs one frame of `unscaledDelta` seconds.
+    void Frame(double unscaledDelta);
+
+    // ---- scenes
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool HasScene(int buildIndex) const;
+    // Loads a scene at the end of the current frame (step 7).
+    void LoadScene(int buildIndex);
+    // Loads a scene at once, outside any frame (the first scene of a run).
+    void LoadSceneNow(int buildIndex);
+    Scene& scene() const { return *current; }
+    int buildIndex() const { return current ? current->buildIndex() : -1; }
+    bool sceneLoadPending() const { return pendingScene >= 0; }
+    // Objects that survive scene loads (the ad service): a root object moves to the persistent scene.
+    void DontDestroyOnLoad(GameObject& root);
+    Scene& persistentScene() const { return *persistent; }
+
+    // The first active object with this name: persistent objects, then the current scene.
+    GameObject* Find(std::string_view name) const;
+    // Every object named so, active or not, in both scenes.
+    std::vector<GameObject*> FindAll(std::string_view name) const;
+    // Calls `visit` for every object of both scenes in scene order, active or not.
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    // ---- objects
+    // Destroys an object (and its subtree) at the end of the frame.
+    void Destroy(GameObject& object);
+    // A copy of a template's subtree under `parent` (or at the scene root); hooks run if it is active.
+    GameObject& Instantiate(const GameObject& templateObject, GameObject* parent);
+
+    // Sends OnApplicationPause to every component of every active object.
+    void SendApplicationPause(bool paused);
+
+    // ---- quitting
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    // ---- scheduler, randomness
+    Scheduler& scheduler() { return sequences; }
+    void Seed(uint64_t seed);
+    uint64_t seed() const { return baseSeed; }
+    RandomStream& Random(RandomSystem system) { return streams[std::size_t(system)]; }
+
+    // ---- services and subsystems (owned elsewhere; they must outlive the engine's use of them)
+    template <class T> void Provide(T* service) { services[std::type_index(typeid(T))] = service; }
+    template <class T> T* Get() const {
+        auto it = services.find(std::type_index(typeid(T)));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    void AddSubsystem(EngineSubsystem* subsystem);
+    void RemoveSubsystem(EngineSubsystem* subsystem);
+
+    // Hooks for kits that react to objects (for example colliders leaving the physics world).
+    std::function<void(GameObject&)> onObjectDestroyed;
+
+private:
+    friend class GameObject;
+    void RunUpdates();
+    void FlushDestroys();
+    void SwitchScene(int buildIndex);
+    void DestroyNow(GameObject& object);
+    void UnloadScene(Scene& s);
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::map<int, SceneEntry> sceneTable;
+    std::unique_ptr<Scene> persistent;
+    std::unique_ptr<Scene> current;
+    int pendingScene = -1;
+
+    double gameTime = 0.0;
+    double realTime = 0.0;
+    double fixedFrameTicks = 0.0;
+    double scaledFrameTicks = 0.0;
+    double otherRealTime = 0.0;
+    double otherGameTime = 0.0;
+    float frameDelta = 0.0f;
+    float frameUnscaledDelta = 0.0f;
+    float scale = 1.0f;
+    uint64_t frames = 0;
+    double physicsAccumulator = 0.0;
+    bool framesHeld = false;
+    bool quitRequested = false;
+
+    Scheduler sequences;
+    std::vector<GameObject*> destroyQueue;
+    uint64_t baseSeed = 0;
+    RandomStream streams[std::size_t(RandomSystem::Count)];
+    std::map<std::type_index, void*> services;
+    std::vector<EngineSubsystem*> subsystems;
+};
+
+} // namespace s30

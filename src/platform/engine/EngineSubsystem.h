@@ -1,0 +1,27 @@
+#pragma once
+// A part of the platform that the engine calls at fixed steps of the frame (input, the ad SDK,
+// physics, audio, rendering). Subsystems are called in the order they were added.
+namespace s30 {
+
+class Scene;
+
+class EngineSubsystem {
+public:
+    virtual ~EngineSubsystem() = default;
+    // Step 2: input events, and SDK events queued since the last frame. Runs also while frames are
+    // held; `unscaledDelta` is the frame's real (capped) length.
+    virtual void PollEvents(double /*unscaledDelta*/) {}
+    // Step 3: one fixed physics step of `step` seconds (none while the time scale is 0).
+    virtual void FixedStep(float /*step*/) {}
+    // After step 5 (Update), before sequences: for systems that follow moved objects (audio
+    // listener, animation).
+    virtual void LateUpdate(float /*deltaTime*/, double /*unscaledDelta*/) {}
+    // Step 8.
+    virtual void Render() {}
+    // Around scene changes: before the old scene's objects are destroyed, and after the new scene
+    // has been loaded (its active objects have had Awake and OnEnable).
+    virtual void OnSceneUnloading(Scene& /*scene*/) {}
+    virtual void OnSceneLoaded(Scene& /*scene*/) {}
+};
+
+} // namespace s30

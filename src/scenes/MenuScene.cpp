@@ -1,0 +1,10 @@
+#include "platform/engine/Engine.h"
+#include "scenes/SceneBuilders.h"
+
+namespace s30 {
+
+void BuildMenuScene(Scene& scene) {
+    scene.CreateRoot("Canvas");
+}
+
+} // namespace s30
