@@ -29,6 +29,9 @@ public:
 
     // A safe point (scene load, application pause, quit): persistent stores checkpoint here.
     virtual void SafePoint() {}
+
+    // Writes that could not reach permanent storage this run (their values stay readable in memory).
+    virtual uint64_t WriteFailures() const { return 0; }
 };
 
 } // namespace s30

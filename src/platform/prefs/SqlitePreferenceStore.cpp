@@ -1,0 +1,428 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include "platform/prefs/RecordCheck.h"
+#include "platform/prefs/RecordFiles.h"
+#include "platform/prefs/RecordSchema.h"
+
+#include <cmath>
+#include <limits>
+
+namespace s30 {
+namespace fs = std::filesystem;
+namespace {
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::string ErrorKind(int resultCode) {
+    return std::string("sqlite:") + sqlite3_errstr(resultCode & 0xff);
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+// The entry a row holds, or nullopt when its value does not fit its declared type.
+std::optional<PrefValue> DecodeRow(sqlite3_stmt* row) {
+    std::string_view type = ColumnText(row, 1);
+    int storage = sqlite3_column_type(row, 2);
+    if (type == record::intType && storage == SQLITE_INTEGER) {
+        sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+            return PrefValue(int32_t(value));
+        }
+    } else if (type == record::floatType && storage == SQLITE_FLOAT) {
+        double value = sqlite3_column_double(row, 2);
+        // Floats are stored widened to double, so narrowing them back is exact.
+        if (std::isfinite(value) && std::isfinite(float(value))) {
+            return PrefValue(float(value));
+        }
+    } else if (type == record::textType && storage == SQLITE_TEXT) {
+        return PrefValue(std::string(ColumnText(row, 2)));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDirectory,
+                                             SqlitePreferenceStoreOptions storeOptions)
+    : directory(std::move(dataDirectory)), recordPath(directory / record::recordFile),
+      backupPath(directory / record::backupFile), options(std::move(storeOptions)), reporter(options.report) {
+    Open();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (db && writable) {
+        FlushPending();
+        Checkpoint();
+    }
+}
+
+int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return table.GetInt(key, defaultValue);
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return table.GetFloat(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return table.GetString(key, defaultValue);
+}
+
+std::optional<PrefValue> SqlitePreferenceStore::Peek(std::string_view key) const {
+    return table.Peek(key);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void SqlitePreferenceStore::Open() {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+        Unavailable("cannot create the data directory " + directory.string() + ": " + error.message());
+        return;
+    }
+    if (!Exists(recordPath)) {
+        // A log or index without its database would be replayed into a new one; keep it aside instead.
+        if (Exists(RecordCompanions(recordPath)[1]) || Exists(RecordCompanions(recordPath)[2])) {
+            MoveAsideResult moved = MoveAside(recordPath, "orphaned");
+            reporter.Always(
+                "found a log of " + recordPath.string() + " without the record; " +
+                (moved.error.empty() ? "moved aside to " + moved.moved.front().string() : moved.error));
+        }
+        if (Exists(backupPath)) {
+            RecoverFromDamage("the file is missing");
+            return;
+        }
+    }
+    OpenRecord();
+}
+
+// Opens record.db for writing, recovering from damage; when it cannot be written, reads what it can.
+void SqlitePreferenceStore::OpenRecord() {
+    CheckedRecord opened = OpenCheckedRecord(recordPath, false, options.busyTimeoutMs);
+    switch (opened.check.verdict) {
+    case RecordVerdict::Damaged:
+        opened.db.reset();
+        RecoverFromDamage(opened.check.detail);
+        return;
+    case RecordVerdict::Unavailable:
+        opened.db.reset();
+        OpenReadOnly(recordPath, "cannot open " + recordPath.string() + ": " + opened.check.detail);
+        return;
+    case RecordVerdict::Sound:
+    case RecordVerdict::Blank:
+        break;
+    }
+    db = std::move(opened.db);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        // SQLite falls back to reading when the file or its directory does not allow writing.
+        Unavailable(recordPath.string() + " is read-only");
+        if (opened.check.verdict == RecordVerdict::Sound) {
+            LoadEntries();
+        }
+        db.reset();
+        return;
+    }
+    if (!Configure(opened.check.verdict == RecordVerdict::Blank)) {
+        std::string reason = "cannot set up " + recordPath.string() + ": " + sqlite3_errmsg(db.get());
+        db.reset();
+        OpenReadOnly(recordPath, reason);
+        return;
+    }
+    writable = true;
+    LoadEntries();
+}
+
+// Every later write fails with this reason; the message goes out once, here.
+void SqlitePreferenceStore::Unavailable(const std::string& reason) {
+    unavailableReason = reason;
+    lastError = reason;
+    reporter.Once("unavailable", reason + "; changes are kept in memory for this run");
+}
+
+void SqlitePreferenceStore::RecoverFromDamage(const std::string& detail) {
+    std::string message = recordPath.string() + ": " + detail;
+    if (Exists(recordPath)) {
+        MoveAsideResult moved = MoveAside(recordPath, "damaged");
+        if (!moved.error.empty()) {
+            // Left in place untouched; the last good copy still lets this run show the player's progress.
+            Unavailable(message + ", and it cannot be moved aside (" + moved.error + ")");
+            if (Exists(backupPath)) {
+                LoadReadOnly(backupPath);
+            }
+            return;
+        }
+        message += "; moved aside to " + moved.moved.front().filename().string();
+    }
+
+    if (Exists(backupPath)) {
+        CheckedRecord backup = OpenCheckedRecord(backupPath, true, options.busyTimeoutMs);
+        backup.db.reset();
+        if (backup.check.verdict == RecordVerdict::Sound || backup.check.verdict == RecordVerdict::Blank) {
+            std::string copyError = CopyDurably(backupPath, recordPath);
+            message += copyError.empty() ? "; restored the last good copy"
+                                         : "; cannot restore the last good copy (" + copyError + ")";
+        } else {
+            MoveAsideResult moved = MoveAside(backupPath, "damaged");
+            message += "; the last good copy is unusable too (" + backup.check.detail + "), " +
+                       (moved.error.empty() ? "moved aside to " + moved.moved.front().filename().string()
+                                            : moved.error) +
+                       "; starting a fresh record";
+        }
+    } else {
+        message += "; no earlier copy exists, starting a fresh record";
+    }
+    lastError = message;
+    reporter.Always(message);
+
+    CheckedRecord opened = OpenCheckedRecord(recordPath, false, options.busyTimeoutMs);
+    if (opened.check.verdict != RecordVerdict::Sound && opened.check.verdict != RecordVerdict::Blank) {
+        Unavailable("cannot open " + recordPath.string() + " after recovery: " + opened.check.detail);
+        return;
+    }
+    db = std::move(opened.db);
+    if (!Configure(opened.check.verdict == RecordVerdict::Blank)) {
+        Unavailable("cannot set up " + recordPath.string() + ": " + sqlite3_errmsg(db.get()));
+        db.reset();
+        return;
+    }
+    writable = true;
+    LoadEntries();
+}
+
+void SqlitePreferenceStore::OpenReadOnly(const fs::path& path, const std::string& reason) {
+    Unavailable(reason);
+    LoadReadOnly(path);
+}
+
+// Loads what can still be read so the run shows the player's progress even though nothing is saved.
+void SqlitePreferenceStore::LoadReadOnly(const fs::path& path) {
+    CheckedRecord opened = OpenCheckedRecord(path, true, options.busyTimeoutMs);
+    if (opened.check.verdict == RecordVerdict::Sound) {
+        db = std::move(opened.db);
+        LoadEntries();
+        db.reset();
+    }
+}
+
+bool SqlitePreferenceStore::Exec(const char* sql) {
+    return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePreferenceStore::Configure(bool blank) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA journal_mode=WAL", -1, &raw, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    SqliteStatement journal(raw);
+    if (sqlite3_step(journal.get()) != SQLITE_ROW) {
+        return false;
+    }
+    if (ColumnText(journal.get(), 0) != "wal") {
+        reporter.Always(recordPath.string() +
+                        ": the file system does not allow a write-ahead log; using journal mode " +
+                        std::string(ColumnText(journal.get(), 0)));
+    }
+    journal.reset();
+    if (!Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA wal_autocheckpoint=0")) {
+        return false;
+    }
+    if (blank) {
+        std::string create = std::string("BEGIN IMMEDIATE; ") + record::createTable +
+                             "; PRAGMA user_version=" + std::to_string(record::schemaVersion) + "; COMMIT";
+        if (!Exec(create.c_str())) {
+            Exec("ROLLBACK");
+            return false;
+        }
+        // Fold the schema into the main file at once, so a record file is never empty once created.
+        sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    raw = nullptr;
+    if (sqlite3_prepare_v3(db.get(), record::upsert, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    upsert.reset(raw);
+    return true;
+}
+
+void SqlitePreferenceStore::LoadEntries() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), record::selectAll, -1, &raw, nullptr) != SQLITE_OK) {
+        reporter.Always("cannot read " + recordPath.string() + ": " + sqlite3_errmsg(db.get()));
+        return;
+    }
+    SqliteStatement select(raw);
+    std::vector<std::string> unreadable;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key(ColumnText(select.get(), 0));
+        if (std::optional<PrefValue> value = DecodeRow(select.get())) {
+            table.Set(key, std::move(*value));
+        } else {
+            unreadable.push_back(key);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        reporter.Always("cannot read every entry of " + recordPath.string() + ": " +
+                        sqlite3_errmsg(db.get()));
+    }
+    if (!unreadable.empty()) {
+        std::string keys;
+        for (size_t i = 0; i < unreadable.size() && i < 5; ++i) {
+            keys += (i ? ", " : "") + unreadable[i];
+        }
+        if (unreadable.size() > 5) {
+            keys += ", ...";
+        }
+        reporter.Always(recordPath.string() + ": " + std::to_string(unreadable.size()) +
+                        " entries hold values their type cannot represent (" + keys +
+                        "); they read their defaults");
+    }
+}
+
+void SqlitePreferenceStore::Set(std::string_view key, PrefValue value) {
+    table.Set(key, std::move(value));
+    std::string name(key);
+    if (!WriteEntry(name)) {
+        pending.insert(std::move(name));
+        return;
+    }
+    pending.erase(name);
+    FlushPending();
+}
+
+bool SqlitePreferenceStore::WriteEntry(const std::string& key) {
+    if (!writable) {
+        Fail("unavailable", unavailableReason);
+        return false;
+    }
+    std::optional<PrefValue> value = table.Peek(key);
+    sqlite3_stmt* statement = upsert.get();
+    sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    std::visit(
+        [statement](const auto& stored) {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+                sqlite3_bind_text(statement, 2, record::intType.data(), int(record::intType.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_int64(statement, 3, stored);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_text(statement, 2, record::floatType.data(), int(record::floatType.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_double(statement, 3, double(stored));
+            } else {
+                sqlite3_bind_text(statement, 2, record::textType.data(), int(record::textType.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_text(statement, 3, stored.data(), int(stored.size()), SQLITE_STATIC);
+            }
+        },
+        *value);
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_DONE) {
+        Fail(ErrorKind(rc), "cannot save " + key + " to " + recordPath.string() + ": " + sqlite3_errstr(rc));
+        return false;
+    }
+    backupStale = true;
+    return true;
+}
+
+void SqlitePreferenceStore::FlushPending() {
+    while (!pending.empty() && writable) {
+        auto first = pending.begin();
+        if (!WriteEntry(*first)) {
+            return;
+        }
+        pending.erase(first);
+    }
+}
+
+void SqlitePreferenceStore::Fail(const std::string& kind, const std::string& message) {
+    ++writeFailures;
+    lastError = message;
+    reporter.Once(kind, message + "; changes are kept in memory for this run");
+}
+
+void SqlitePreferenceStore::SafePoint() {
+    if (!db || !writable) {
+        return;
+    }
+    FlushPending();
+    Checkpoint();
+    if (backupStale || !Exists(backupPath)) {
+        RefreshBackup();
+    }
+}
+
+void SqlitePreferenceStore::Checkpoint() {
+    int rc = sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError = "cannot checkpoint " + recordPath.string() + ": " + sqlite3_errstr(rc);
+        reporter.Once("checkpoint:" + ErrorKind(rc),
+                      lastError + "; the log is kept until the next safe point");
+    }
+}
+
+void SqlitePreferenceStore::RefreshBackup() {
+    fs::path temporary = backupPath.string() + ".tmp";
+    std::error_code ignored;
+    // Only this store writes the temporary copy, so a leftover one is from an interrupted refresh.
+    fs::remove(temporary, ignored);
+    fs::remove(temporary.string() + "-journal", ignored);
+
+    auto failed = [this](const std::string& why) {
+        lastError = "cannot refresh the copy " + backupPath.string() + ": " + why;
+        reporter.Once("backup", lastError + "; the previous copy is kept");
+    };
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
+        failed(sqlite3_errmsg(db.get()));
+        return;
+    }
+    SqliteStatement vacuum(raw);
+    std::string target = temporary.string();
+    sqlite3_bind_text(vacuum.get(), 1, target.data(), int(target.size()), SQLITE_STATIC);
+    if (sqlite3_step(vacuum.get()) != SQLITE_DONE) {
+        failed(sqlite3_errmsg(db.get()));
+        return;
+    }
+    vacuum.reset();
+
+    CheckedRecord copy = OpenCheckedRecord(temporary, false, options.busyTimeoutMs);
+    if (copy.check.verdict != RecordVerdict::Sound) {
+        failed("the new copy fails its check (" + copy.check.detail + ")");
+        return;
+    }
+    // A plain rollback-journal file, so the copy is one self-contained file that opens read-only.
+    if (sqlite3_exec(copy.db.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed(sqlite3_errmsg(copy.db.get()));
+        return;
+    }
+    copy.db.reset();
+    if (std::string error = ReplaceDurably(temporary, backupPath); !error.empty()) {
+        failed(error);
+        return;
+    }
+    backupStale = false;
+}
+
+} // namespace s30

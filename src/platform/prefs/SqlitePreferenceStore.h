@@ -1,0 +1,96 @@
+#pragma once
+// The player record's preference store on SQLite, in <data directory>/record.db.
+//
+// Invariants:
+// - Reads never touch the disk: every entry is loaded into memory at open, and every write updates
+//   that copy before it is committed (WAL journal, synchronous NORMAL), so a read always sees the
+//   last write of this run, even when the write could not be saved.
+// - SQLite's automatic checkpoint is off; the log is folded into the database only at SafePoint()
+//   and on close, and each SafePoint() with changes also refreshes a verified copy of the record in
+//   record.backup.db.
+// - A record that cannot be read, fails its check or was written by a newer build is never deleted
+//   or overwritten: it is moved aside with its -wal and -shm files under a time-stamped name, one
+//   message is reported, and the last good copy (or, failing that, a fresh record) takes its place.
+// - A failed write is counted, reported once per kind of failure, and retried with the next write
+//   or safe point; its value stays readable in memory for the rest of the run.
+// - One connection, used on the main thread only.
+#include "platform/prefs/OnceReporter.h"
+#include "platform/prefs/PrefTable.h"
+#include "platform/prefs/SqliteHandles.h"
+
+#include <filesystem>
+#include <set>
+
+namespace s30 {
+
+struct SqlitePreferenceStoreOptions {
+    OnceReporter::Sink report; // one-line messages; standard error when empty
+    int busyTimeoutMs = 250;   // how long a write waits for another process holding the lock
+};
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    explicit SqlitePreferenceStore(std::filesystem::path dataDirectory,
+                                   SqlitePreferenceStoreOptions options = {});
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
+    float GetFloat(std::string_view key, float defaultValue) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    std::optional<PrefValue> Peek(std::string_view key) const override;
+
+    void SafePoint() override;
+    uint64_t WriteFailures() const override { return writeFailures; }
+
+    // Whether writes reach the database file (false when it could only be read, or not at all).
+    bool Writable() const { return writable; }
+    // The last failure to open, save, checkpoint or back up; empty when none happened.
+    const std::string& LastError() const { return lastError; }
+    const std::filesystem::path& RecordPath() const { return recordPath; }
+    const std::filesystem::path& BackupPath() const { return backupPath; }
+
+private:
+    void Open();
+    void OpenRecord();
+    void RecoverFromDamage(const std::string& detail);
+    void Unavailable(const std::string& reason);
+    void OpenReadOnly(const std::filesystem::path& path, const std::string& reason);
+    void LoadReadOnly(const std::filesystem::path& path);
+    bool Configure(bool blank);
+    void LoadEntries();
+    bool Exec(const char* sql);
+
+    void Set(std::string_view key, PrefValue value);
+    bool WriteEntry(const std::string& key);
+    void FlushPending();
+    void Checkpoint();
+    void RefreshBackup();
+    void Fail(const std::string& kind, const std::string& message);
+
+    std::filesystem::path directory;
+    std::filesystem::path recordPath;
+    std::filesystem::path backupPath;
+    SqlitePreferenceStoreOptions options;
+    OnceReporter reporter;
+
+    PrefTable table;
+    std::set<std::string, std::less<>> pending; // keys whose last write has not reached the file
+    bool writable = false;
+    bool backupStale = true;
+    std::string unavailableReason;
+    uint64_t writeFailures = 0;
+    std::string lastError;
+
+    // The connection is declared before its statements so they are finalized first.
+    SqliteDb db;
+    SqliteStatement upsert;
+};
+
+} // namespace s30
