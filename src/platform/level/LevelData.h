@@ -1,0 +1,35 @@
+#pragma once
+// The mission level as loaded from its file: static geometry, tagged props, ladders, lights, sun and
+// fog, and the spawn points and enemy groups of all missions.
+//
+// This kit knows nothing of scene objects; the mission scene builder turns a LevelData into objects,
+// colliders and draw items. Invariants of a loaded level (LoadLevel checks them): exactly
+// kMissionCount spawn points and groups, named Spawn1... and Group1... in mission order; every enemy
+// has at least two waypoints; all numbers are finite.
+#include <string>
+#include <vector>
+
+#include "platform/level/Atmosphere.h"
+#include "platform/level/EnemyGroup.h"
+#include "platform/level/Ladder.h"
+#include "platform/level/LevelLight.h"
+#include "platform/level/LevelProp.h"
+#include "platform/level/Solid.h"
+#include "platform/level/SpawnPoint.h"
+
+namespace s30 {
+
+inline constexpr int kMissionCount = 30;
+
+struct LevelData {
+    std::string name;
+    Atmosphere atmosphere;
+    std::vector<Solid> geometry;
+    std::vector<LevelProp> props;
+    std::vector<Ladder> ladders;
+    std::vector<LevelLight> lights;
+    std::vector<SpawnPoint> spawns;
+    std::vector<EnemyGroup> groups;
+};
+
+} // namespace s30

@@ -1,0 +1,15 @@
+#pragma once
+// A walking route over the navigation mesh: the corner points of the straight path, from the start
+// (snapped onto the mesh) to the end. complete is false when the end could not be reached and the
+// route stops at the reachable point nearest to it.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace s30 {
+
+struct NavPath {
+    std::vector<glm::vec3> corners;
+    bool complete = false;
+};
+
+} // namespace s30
