@@ -1,0 +1,14 @@
+#pragma once
+// What the last frame cost in GL calls, for benchmarks and batching checks.
+#include <cstdint>
+
+namespace s30 {
+
+struct FrameStats {
+    uint32_t sceneDrawCalls = 0;
+    uint32_t sceneItemsSkipped = 0; // unknown or released meshes
+    uint32_t uiDrawCalls = 0;
+    uint32_t uiQuads = 0;
+};
+
+} // namespace s30

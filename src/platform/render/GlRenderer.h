@@ -1,0 +1,61 @@
+#pragma once
+// The windowed renderer: owns the window, its GL context and every GPU resource. A frame is
+// drawn into an off-screen target (the 3D view, then the UI over it), copied to the window and
+// presented; the target keeps the frame for screenshots. All calls belong on the thread that
+// created it.
+#include "platform/render/FontCache.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/FrameTarget.h"
+#include "platform/render/GlTextMeasurer.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Window.h"
+
+#include <memory>
+#include <string>
+
+namespace s30 {
+
+struct RendererSettings {
+    WindowSettings window;
+    std::string fontFamily = "DejaVu Sans"; // looked up through fontconfig
+    std::string fontPath;                   // a font file that overrides the family when set
+};
+
+class GlRenderer : public Renderer {
+public:
+    // Nullptr with error set when there is no display, no suitable GL, or no usable font.
+    static std::unique_ptr<GlRenderer> Create(const RendererSettings& settings, std::string& error);
+    ~GlRenderer() override;
+
+    MeshId UploadMesh(const MeshData& mesh) override { return meshes->Upload(mesh); }
+    void ReleaseMesh(MeshId mesh) override { meshes->Release(mesh); }
+    glm::ivec2 DrawableSize() const override { return window->DrawableSize(); }
+    void RenderFrame(const SceneView& scene, const UiDrawList& ui, const CanvasTransform& canvas) override;
+    std::optional<std::string> Screenshot(const std::string& path) override { return target->WritePng(path); }
+    const TextMeasurer& Text() const override { return *measurer; }
+
+    Window& GetWindow() { return *window; }
+    const std::string& FontFile() const { return fontFile; }
+    const FrameStats& LastFrameStats() const { return stats; }
+
+private:
+    GlRenderer() = default;
+
+    // Declared in construction order: GL objects go before the context that owns them.
+    std::unique_ptr<Window> window;
+    std::string fontFile;
+    std::unique_ptr<FontCache> fonts;
+    std::unique_ptr<GlTextMeasurer> measurer;
+    std::unique_ptr<MeshCache> meshes;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<FrameTarget> target;
+    FrameStats stats;
+};
+
+} // namespace s30

@@ -1,0 +1,64 @@
+#pragma once
+// One 3D frame as plain data: the camera, the lights, the fog and what to draw. The engine fills
+// it each frame and the renderer keeps nothing of it between frames, so every field (the field of
+// view for a zoom, a flickering light's intensity) may change from one frame to the next.
+//
+// World convention: left-handed, +x right, +y up, +z forward. The camera looks along
+// rotation * (0, 0, 1) with rotation * (0, 1, 0) up; rotations built Ry * Rx * Rz from Euler
+// degrees give positive yaw turning +z toward +x and positive pitch looking down.
+#include "platform/render/Material.h"
+#include "platform/render/MeshId.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+namespace s30 {
+
+struct Camera {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float verticalFovDegrees = 60.0f;
+    float nearPlane = 0.1f;
+    float farPlane = 500.0f;
+};
+
+struct DirectionalLight {
+    glm::vec3 direction{0.3f, -1.0f, 0.5f}; // the way the light travels
+    glm::vec3 colour{1.0f};
+    float intensity = 1.0f;
+    glm::vec3 ambient{0.25f, 0.27f, 0.3f};
+};
+
+struct PointLight {
+    glm::vec3 position{0.0f};
+    glm::vec3 colour{1.0f};
+    float intensity = 1.0f;
+    float range = 10.0f; // no light beyond this distance
+};
+
+struct Fog {
+    bool enabled = false;
+    glm::vec3 colour{0.6f, 0.65f, 0.7f}; // also the clear colour, so the far plane blends in
+    float start = 30.0f;
+    float end = 150.0f;
+};
+
+struct DrawItem {
+    MeshId mesh;
+    glm::mat4 model{1.0f};
+    Material material;
+};
+
+struct SceneView {
+    static constexpr size_t maxPointLights = 8;
+
+    Camera camera;
+    DirectionalLight sun;
+    std::vector<PointLight> pointLights; // beyond maxPointLights, the nearest to the camera win
+    Fog fog;
+    glm::vec3 clearColour{0.1f, 0.1f, 0.12f}; // used when fog is off
+    std::vector<DrawItem> items;
+};
+
+} // namespace s30
