@@ -5,6 +5,7 @@
 // and its playing state alone. Every play, one-shot, pause and stop is recorded in the system's
 // log under the source's label, even when no device makes a sound.
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
