@@ -1,0 +1,111 @@
+#include "RecordTestSupport.h"
+
+#include "platform/prefs/SqliteHandles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <linux/capability.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace s30::test {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr unsigned overrideCapabilities = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+
+struct Capabilities {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+};
+
+bool GetCapabilities(Capabilities& caps) {
+    return syscall(SYS_capget, &caps.header, caps.data) == 0;
+}
+bool SetCapabilities(Capabilities& caps) {
+    return syscall(SYS_capset, &caps.header, caps.data) == 0;
+}
+
+} // namespace
+
+TempDirectory::TempDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "s30-prefs-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot create a temporary directory");
+    }
+    path = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(path, ignored)) {
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path, ignored);
+}
+
+WithoutPermissionOverride::WithoutPermissionOverride() {
+    Capabilities caps;
+    if (GetCapabilities(caps) && (caps.data[0].effective & overrideCapabilities) != 0) {
+        caps.data[0].effective &= ~overrideCapabilities;
+        lowered = SetCapabilities(caps);
+    }
+}
+
+WithoutPermissionOverride::~WithoutPermissionOverride() {
+    Capabilities caps;
+    if (lowered && GetCapabilities(caps)) {
+        caps.data[0].effective |= overrideCapabilities & caps.data[0].permitted;
+        SetCapabilities(caps);
+    }
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void RawSql(const fs::path& database, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(database.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteDb db(raw);
+    char* error = nullptr;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
+    }
+    std::string text = error ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    if (rc != SQLITE_OK) {
+        throw std::runtime_error("raw SQL on " + database.string() + " failed: " + text);
+    }
+}
+
+std::vector<fs::path> FilesStartingWith(const fs::path& directory, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void RecordFixtureBase::Open() {
+    SqlitePreferenceStoreOptions options;
+    options.report = [this](const std::string& message) { messages.push_back(message); };
+    store = std::make_unique<SqlitePreferenceStore>(dir.Path(), options);
+}
+
+} // namespace s30::test

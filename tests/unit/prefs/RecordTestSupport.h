@@ -1,0 +1,62 @@
+#pragma once
+// Helpers for record tests: a temporary data directory, a store that is closed and reopened between
+// steps with its messages collected, raw SQL against the file, and file bytes for comparisons.
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace s30::test {
+
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+// Lowers the process's power to ignore file permissions (tests may run as root) while it lives.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride();
+    ~WithoutPermissionOverride();
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    bool lowered = false;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+// Runs SQL on the file with a plain connection, as a hand edit or a damaged disk would leave it.
+void RawSql(const std::filesystem::path& database, const std::string& sql);
+// Files in `directory` whose names start with `prefix`, sorted.
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& directory,
+                                                     const std::string& prefix);
+
+class RecordFixtureBase {
+protected:
+    SqlitePreferenceStore& Store() { return *store; }
+    void Open();
+    void Close() { store.reset(); }
+    void Reopen() {
+        Close();
+        Open();
+    }
+    std::filesystem::path RecordPath() const { return dir.Path() / "record.db"; }
+    std::filesystem::path BackupPath() const { return dir.Path() / "record.backup.db"; }
+
+    TempDirectory dir;
+    std::vector<std::string> messages;
+    std::unique_ptr<SqlitePreferenceStore> store;
+};
+
+} // namespace s30::test
