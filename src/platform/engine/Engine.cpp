@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/engine/EngineSubsystem.h"
 
@@ -63,8 +64,13 @@ void Engine::DontDestroyOnLoad(GameObject& root) {
         return;
     }
     Scene& from = root.scene();
+    const bool awaitingLoad = !from.loaded();
     auto owned = from.TakeRoot(root);
     if (owned) {
+        // Made persistent while its scene is being built: it gets its hooks when that scene loads.
+        if (awaitingLoad) {
+            madePersistentDuringBuild.push_back(&root);
+        }
         persistent->AdoptRoot(std::move(owned));
         std::vector<GameObject*> stack{&root};
         while (!stack.empty()) {
@@ -341,8 +347,14 @@ void Engine::SwitchScene(int index) {
         current.reset();
     }
     current = std::make_unique<Scene>(*this, index, entry->second.name);
+    madePersistentDuringBuild.clear();
     entry->second.builder(*current);
     current->isLoaded = true;
+    for (GameObject* o : std::exchange(madePersistentDuringBuild, {})) {
+        if (o->active) {
+            o->EnterHierarchy();
+        }
+    }
     for (std::size_t i = 0; i < current->roots.size(); ++i) {
         GameObject& root = *current->roots[i];
         if (root.active) {

@@ -145,6 +145,7 @@ private:
 
     Scheduler sequences;
     std::vector<GameObject*> destroyQueue;
+    std::vector<GameObject*> madePersistentDuringBuild;
     uint64_t baseSeed = 0;
     RandomStream streams[std::size_t(RandomSystem::Count)];
     std::map<std::type_index, void*> services;
