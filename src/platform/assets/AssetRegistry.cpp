@@ -1,0 +1,110 @@
+#include "platform/assets/AssetRegistry.h"
+
+#include "platform/assets/ResourcePath.h"
+#include "platform/assets/WavReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stb_image.h>
+#include <system_error>
+
+namespace s30 {
+
+AssetRegistry::AssetRegistry(std::filesystem::path r) : root(std::move(r)) {}
+
+std::filesystem::path AssetRegistry::DefaultRoot(const char* argv0) {
+    if (const char* env = std::getenv("S30_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) {
+        exe = std::filesystem::weakly_canonical(argv0 != nullptr ? argv0 : "", ec);
+    }
+    return exe.parent_path() / "assets";
+}
+
+void AssetRegistry::ReportOnce(const std::string& key, const std::string& message) {
+    if (reported.insert(key).second) {
+        std::fprintf(stderr, "assets: %s\n", message.c_str());
+    }
+}
+
+bool AssetRegistry::Accept(std::string_view path, const char* what) {
+    std::string problem = ResourcePath::Problem(path);
+    if (problem.empty()) {
+        return true;
+    }
+    // Refusals are reported every time: each one is a caller passing outside input through.
+    std::fprintf(stderr, "assets: refused %s path \"%s\": %s\n", what, ResourcePath::Printable(path).c_str(),
+                 problem.c_str());
+    return false;
+}
+
+const ImageData* AssetRegistry::Sprite(std::string_view path) {
+    if (!Accept(path, "sprite")) {
+        return nullptr;
+    }
+    if (auto it = sprites.find(path); it != sprites.end()) {
+        return it->second.get();
+    }
+    std::string key(path);
+    std::filesystem::path file = root / (key + ".png");
+    std::unique_ptr<ImageData> image;
+    int w = 0, h = 0, channels = 0;
+    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+        image = std::make_unique<ImageData>();
+        image->name = ResourcePath::Name(path);
+        image->path = key;
+        image->width = w;
+        image->height = h;
+        image->rgba.assign(pixels, pixels + size_t(w) * h * 4);
+        stbi_image_free(pixels);
+    } else {
+        std::error_code ec;
+        ReportOnce("sprite:" + key,
+                   std::filesystem::exists(file, ec)
+                       ? "cannot decode sprite " + file.string() + ": " + stbi_failure_reason()
+                       : "no sprite \"" + key + "\" (" + file.string() + ")");
+    }
+    return sprites.emplace(std::move(key), std::move(image)).first->second.get();
+}
+
+const SoundData* AssetRegistry::Sound(std::string_view path) {
+    if (!Accept(path, "sound")) {
+        return nullptr;
+    }
+    if (auto it = sounds.find(path); it != sounds.end()) {
+        return it->second.get();
+    }
+    std::string key(path);
+    std::filesystem::path file = root / (key + ".wav");
+    std::unique_ptr<SoundData> sound;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        ReportOnce("sound:" + key, "no sound \"" + key + "\" (" + file.string() + ")");
+    } else {
+        auto loaded = std::make_unique<SoundData>();
+        std::string problem = WavReader::Read(file, *loaded);
+        if (problem.empty()) {
+            loaded->name = ResourcePath::Name(path);
+            loaded->path = key;
+            sound = std::move(loaded);
+        } else {
+            ReportOnce("sound:" + key, "cannot read sound " + problem);
+        }
+    }
+    return sounds.emplace(std::move(key), std::move(sound)).first->second.get();
+}
+
+bool AssetRegistry::Exists(std::string_view path) const {
+    if (!ResourcePath::Problem(path).empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::string key(path);
+    return std::filesystem::is_regular_file(root / (key + ".png"), ec) ||
+           std::filesystem::is_regular_file(root / (key + ".wav"), ec);
+}
+
+} // namespace s30

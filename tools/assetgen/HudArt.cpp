@@ -1,0 +1,280 @@
+// In-mission overlay: the touch buttons, aiming marks, health bar, joystick kit and minimap.
+#include "ArtKit.h"
+#include "PixelFont.h"
+
+namespace s30::assetgen {
+
+namespace {
+
+Shape Chevron(Vec2 tip, float width, float depth, float thickness, float angle) {
+    // A "^" shape pointing along `angle` (0 = up).
+    Vec2 l = tip + Rotated(Vec2{-width / 2, depth}, angle);
+    Vec2 r = tip + Rotated(Vec2{width / 2, depth}, angle);
+    return Union(Capsule(l, tip, thickness / 2), Capsule(tip, r, thickness / 2));
+}
+
+// The round, slightly see-through button of the HUD; the icon is drawn on top by the caller.
+Shape HudDisc(Canvas& c, bool accent) {
+    Vec2 m = c.Centre();
+    float r = c.Width() / 2.0f - 5;
+    Shape disc = Circle(m, r);
+    c.Shadow(disc, {0, 2}, 5, Palette::Shadow(0.4f));
+    c.Fill(disc, Color{0.05f, 0.06f, 0.05f, 0.55f});
+    Shape face = Grown(disc, -3);
+    if (accent) {
+        c.Fill(face, Radial(m - Vec2{0, r * 0.4f}, r * 1.5f,
+                            Stops{{0, Hex(0xf59a3a, 0.92f)}, {1, Hex(0xa5400c, 0.92f)}}));
+    } else {
+        c.Fill(face, Radial(m - Vec2{0, r * 0.4f}, r * 1.5f,
+                            Stops{{0, Hex(0x5c6770, 0.78f)}, {1, Hex(0x1e2326, 0.78f)}}));
+    }
+    c.Bevel(face, r * 0.12f, 0.4f);
+    c.Stroke(Grown(disc, -1.5f), 2, accent ? Hex(0xffd08a, 0.9f) : Hex(0xb8a878, 0.75f));
+    c.Gloss(face, 0.16f);
+    return disc;
+}
+
+void DrawFire(Canvas& c) {
+    HudDisc(c, true);
+    Vec2 m = c.Centre();
+    float s = c.Width() / 160.0f;
+    // A round of ammunition standing upright.
+    Shape casing = RectShape(m.x - 11 * s, m.y - 4 * s, m.x + 11 * s, m.y + 34 * s, 2 * s);
+    Shape bullet =
+        Intersect(Ellipse({m.x, m.y - 4 * s}, {11 * s, 34 * s}), RectShape(0, 0, 999, m.y - 4 * s));
+    Shape rim = RectShape(m.x - 13 * s, m.y + 30 * s, m.x + 13 * s, m.y + 36 * s, 1.5f * s);
+    c.Shadow(Union({casing, bullet, rim}), {0, 3 * s}, 5 * s, Palette::Shadow(0.6f));
+    c.Fill(bullet, ArtKit::Metal(m.y - 38 * s, m.y, Hex(0xc87a3a)));
+    c.Fill(casing, Linear({m.x - 11 * s, 0}, {m.x + 11 * s, 0},
+                          Stops{{0, Hex(0xa77a1e)}, {0.35f, Palette::GoldLight()}, {1, Hex(0x8a5e12)}}));
+    c.Fill(rim, Linear({m.x - 13 * s, 0}, {m.x + 13 * s, 0},
+                       Stops{{0, Hex(0x8a5e12)}, {0.35f, Palette::GoldLight()}, {1, Hex(0x6a440a)}}));
+    c.Fill(Outline(RectShape(m.x - 11 * s, m.y - 4 * s, m.x + 11 * s, m.y - 1 * s), 1),
+           Color{0, 0, 0, 0.35f});
+}
+
+void DrawZoom(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float r = c.Width() * 0.26f;
+    Shape reticle = Union({Ring(m, r, 5), Capsule(m - Vec2{r * 1.25f, 0}, m - Vec2{r * 0.35f, 0}, 2),
+                           Capsule(m + Vec2{r * 0.35f, 0}, m + Vec2{r * 1.25f, 0}, 2),
+                           Capsule(m - Vec2{0, r * 1.25f}, m - Vec2{0, r * 0.35f}, 2),
+                           Capsule(m + Vec2{0, r * 0.35f}, m + Vec2{0, r * 1.25f}, 2)});
+    ArtKit::Glyph(c, reticle);
+    c.Fill(Circle(m, 4), Palette::Orange());
+}
+
+void DrawSwitch(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float r = c.Width() * 0.22f;
+    // Two arcs chasing each other, each with an arrowhead.
+    Shape arcs = Subtract(Ring(m, r, 8), Union(RectShape(m.x - 6, 0, m.x + 6, m.y - r * 0.2f),
+                                               RectShape(m.x - 6, m.y + r * 0.2f, m.x + 6, 999)));
+    Shape heads = Union(Polygon({{m.x + 2, m.y - r - 12}, {m.x + 16, m.y - r}, {m.x + 2, m.y - r + 12}}),
+                        Polygon({{m.x - 2, m.y + r - 12}, {m.x - 16, m.y + r}, {m.x - 2, m.y + r + 12}}));
+    ArtKit::Glyph(c, Union(arcs, heads));
+}
+
+void DrawJump(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float w = c.Width() * 0.36f;
+    ArtKit::Glyph(c, Union(Chevron(m + Vec2{0, -w * 0.55f}, w, w * 0.45f, 9, 0),
+                           Chevron(m + Vec2{0, w * 0.05f}, w, w * 0.45f, 9, 0)));
+}
+
+void DrawSprint(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float w = c.Width() * 0.34f;
+    Shape arrows = Union(Chevron(m + Vec2{w * 0.15f, 0}, w, w * 0.45f, 9, pi / 2),
+                         Chevron(m + Vec2{w * 0.62f, 0}, w, w * 0.45f, 9, pi / 2));
+    Shape lines = Union({Capsule(m + Vec2{-w * 0.95f, -w * 0.3f}, m + Vec2{-w * 0.45f, -w * 0.3f}, 3),
+                         Capsule(m + Vec2{-w * 1.05f, 0}, m + Vec2{-w * 0.5f, 0}, 3),
+                         Capsule(m + Vec2{-w * 0.95f, w * 0.3f}, m + Vec2{-w * 0.45f, w * 0.3f}, 3)});
+    ArtKit::Glyph(c, Union(arrows, lines));
+}
+
+void DrawCrouch(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float w = c.Width() * 0.36f;
+    Shape arrow = Union(Chevron(m + Vec2{0, w * 0.3f}, w, w * 0.45f, 9, pi),
+                        Capsule(m + Vec2{0, -w * 0.7f}, m + Vec2{0, w * 0.2f}, 4.5f));
+    Shape ground = Capsule(m + Vec2{-w * 0.75f, w * 0.7f}, m + Vec2{w * 0.75f, w * 0.7f}, 4.5f);
+    ArtKit::Glyph(c, Union(arrow, ground));
+}
+
+void DrawPause(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float s = c.Width() / 96.0f;
+    ArtKit::Glyph(c, Union(RectShape(m.x - 14 * s, m.y - 16 * s, m.x - 5 * s, m.y + 16 * s, 2.5f * s),
+                           RectShape(m.x + 5 * s, m.y - 16 * s, m.x + 14 * s, m.y + 16 * s, 2.5f * s)));
+}
+
+// White marks with a dark edge stay readable over sky and ground alike.
+void Readable(Canvas& c, const Shape& marks, Color colour) {
+    c.Fill(Grown(marks, 1.8f), Color{0, 0, 0, 0.65f});
+    c.Fill(marks, colour);
+}
+
+void DrawCrosshair(Canvas& c) {
+    Vec2 m = c.Centre();
+    Shape marks = Union({Capsule(m + Vec2{-24, 0}, m + Vec2{-9, 0}, 1.6f),
+                         Capsule(m + Vec2{9, 0}, m + Vec2{24, 0}, 1.6f),
+                         Capsule(m + Vec2{0, -24}, m + Vec2{0, -9}, 1.6f),
+                         Capsule(m + Vec2{0, 9}, m + Vec2{0, 24}, 1.6f), Circle(m, 2.2f)});
+    Readable(c, marks, Palette::Cream());
+}
+
+void DrawHitMarker(Canvas& c) {
+    Vec2 m = c.Centre();
+    std::vector<Shape> parts;
+    for (int i = 0; i < 4; ++i) {
+        float a = pi / 4 + i * pi / 2;
+        Vec2 d{std::cos(a), std::sin(a)};
+        parts.push_back(Capsule(m + d * 9, m + d * 24, 2.4f));
+    }
+    Readable(c, Union(parts), Hex(0xfff1e0));
+}
+
+void DrawHealthFrame(Canvas& c) {
+    float w = float(c.Width()), h = float(c.Height());
+    Shape plate = RectShape(2, 2, w - 2, h - 3, 8);
+    ArtKit::Plate(c, plate,
+                  {Hex(0x4a535a, 0.92f), Hex(0x20262a, 0.92f), Hex(0x0c0e10), 1, 3, 3, 0.4f, 0.1f, 1.5f});
+    Shape well = RectShape(46, 6, w - 8, h - 8, 4);
+    c.Fill(well, Hex(0x0c0e10, 0.85f));
+    c.InnerShadow(well, 4, 0.5f);
+    Shape badge = RectShape(6, 5, 40, h - 7, 5);
+    c.Fill(badge, Palette::Cream());
+    Vec2 bc{23, (h - 2) / 2};
+    c.Fill(Union(RectShape(bc.x - 11, bc.y - 4, bc.x + 11, bc.y + 4, 1),
+                 RectShape(bc.x - 4, bc.y - 11, bc.x + 4, bc.y + 11, 1)),
+           Palette::Red());
+}
+
+void DrawHealthFill(Canvas& c) {
+    float w = float(c.Width()), h = float(c.Height());
+    Shape bar = RectShape(0, 0, w, h, 3);
+    c.Fill(bar,
+           Linear({0, 0}, {0, h}, Stops{{0, Hex(0xff7a5a)}, {0.45f, Hex(0xd4362a)}, {1, Hex(0x7c1a16)}}));
+    for (float x = 18; x < w; x += 22) {
+        c.Fill(RectShape(x, 1, x + 2, h - 1), Color{0, 0, 0, 0.22f});
+    }
+    c.Gloss(bar, 0.3f);
+}
+
+void DrawJoystickBase(Canvas& c) {
+    Vec2 m = c.Centre();
+    float r = c.Width() / 2.0f - 6;
+    Shape disc = Circle(m, r);
+    c.Fill(disc, Radial(m, r,
+                        Stops{{0, Color{0.1f, 0.12f, 0.1f, 0.2f}},
+                              {0.8f, Color{0.1f, 0.12f, 0.1f, 0.4f}},
+                              {1, Color{0.1f, 0.12f, 0.1f, 0.55f}}}));
+    c.Stroke(Grown(disc, -2), 4, Hex(0xd9cca0, 0.6f));
+    c.Stroke(Circle(m, r * 0.55f), 2, Hex(0xd9cca0, 0.25f));
+    for (int i = 0; i < 4; ++i) {
+        float a = i * pi / 2;
+        Shape tri = Polygon({m + Rotated(Vec2{0, -r * 0.9f}, a), m + Rotated(Vec2{-r * 0.12f, -r * 0.74f}, a),
+                             m + Rotated(Vec2{r * 0.12f, -r * 0.74f}, a)},
+                            2);
+        c.Fill(tri, Hex(0xd9cca0, 0.75f));
+    }
+}
+
+void DrawJoystickKnob(Canvas& c) {
+    Vec2 m = c.Centre();
+    float r = c.Width() / 2.0f - 8;
+    Shape knob = Circle(m, r);
+    ArtKit::Plate(
+        c, knob,
+        {Hex(0x8f9c6a, 0.95f), Hex(0x3f4a22, 0.95f), Hex(0x1a200c), 4, 8, r * 0.2f, 0.5f, 0.2f, 2.5f});
+    for (float k : {0.35f, 0.55f}) {
+        c.Stroke(Circle(m, r * k), 2, Color{0, 0, 0, 0.22f});
+        c.Stroke(Circle(m + Vec2{0, 1.5f}, r * k), 1.5f, Color{1, 1, 1, 0.12f});
+    }
+}
+
+void DrawTouchpadHint(Canvas& c) {
+    Vec2 m = c.Centre();
+    float h = c.Width() / 2.0f - 8;
+    Shape pad = RoundBox(m, {h, h}, 28);
+    c.Fill(pad, Color{0.1f, 0.12f, 0.1f, 0.25f});
+    c.Stroke(Grown(pad, -2), 3, Hex(0xd9cca0, 0.35f));
+    std::vector<Shape> arrows;
+    for (int i = 0; i < 4; ++i) {
+        float a = i * pi / 2;
+        arrows.push_back(Chevron(m + Rotated(Vec2{0, -h * 0.72f}, a), h * 0.3f, h * 0.15f, 7, a));
+    }
+    c.Fill(Union(arrows), Hex(0xd9cca0, 0.7f));
+    // A fingertip in the middle.
+    c.Fill(Circle(m, h * 0.2f), Hex(0xd9cca0, 0.3f));
+    c.Stroke(Circle(m, h * 0.2f), 3, Hex(0xd9cca0, 0.7f));
+}
+
+void DrawMiniMapRing(Canvas& c) {
+    Vec2 m = c.Centre();
+    float r = c.Width() / 2.0f - 12;
+    c.Fill(Circle(m, r), Color{0.08f, 0.1f, 0.08f, 0.3f});
+    Shape ring = Ring(m, r, 10);
+    c.Shadow(ring, {0, 2}, 5, Palette::Shadow(0.5f));
+    c.Fill(ring, Linear({0, m.y - r}, Hex(0x6a747b), {0, m.y + r}, Hex(0x262c31)));
+    c.Bevel(ring, 4, 0.5f);
+    for (int i = 0; i < 12; ++i) {
+        float a = i * pi / 6;
+        Vec2 d{std::sin(a), -std::cos(a)};
+        float len = i % 3 == 0 ? 12.0f : 7.0f;
+        c.Fill(Capsule(m + d * (r - 5 - len), m + d * (r - 7), 1.3f), Hex(0xd9cca0, 0.8f));
+    }
+    // North marker: an orange badge on the ring with an N.
+    Vec2 north = m + Vec2{0, -r};
+    Shape badge = Circle(north, 11);
+    ArtKit::Plate(c, badge,
+                  {Palette::Orange(), Palette::OrangeDark(), Hex(0x3a1a04), 1, 3, 3, 0.4f, 0.15f, 1.5f});
+    c.Fill(PixelFont::TextCentred("N", north + Vec2{0, 0.5f}, 2.2f), Palette::Cream());
+}
+
+void DrawMiniMapPlayer(Canvas& c) {
+    Vec2 m = c.Centre();
+    Shape arrow = Polygon(
+        {{m.x, 3}, {m.x + 11, c.Height() - 4.0f}, {m.x, c.Height() - 9.0f}, {m.x - 11, c.Height() - 4.0f}},
+        0.8f);
+    c.Fill(Grown(arrow, 1.5f), Palette::Ink());
+    c.Fill(arrow, Linear({0, 0}, Palette::GoldLight(), {0, float(c.Height())}, Palette::Orange()));
+    (void)m;
+}
+
+void DrawMiniMapEnemy(Canvas& c) {
+    Vec2 m = c.Centre();
+    c.Fill(Circle(m, 7.5f), Palette::Ink());
+    c.Fill(Circle(m, 6), Radial(m - Vec2{1.5f, 1.5f}, 7, Stops{{0, Hex(0xff8a70)}, {1, Palette::Red()}}));
+}
+
+} // namespace
+
+void AddHudArt(MakerTable& t) {
+    t.sprites["Graphics/UI/HUD/Fire"] = [](Canvas& c, Rng&) { DrawFire(c); };
+    t.sprites["Graphics/UI/HUD/Zoom"] = [](Canvas& c, Rng&) { DrawZoom(c); };
+    t.sprites["Graphics/UI/HUD/SwitchWeapon"] = [](Canvas& c, Rng&) { DrawSwitch(c); };
+    t.sprites["Graphics/UI/HUD/Jump"] = [](Canvas& c, Rng&) { DrawJump(c); };
+    t.sprites["Graphics/UI/HUD/Sprint"] = [](Canvas& c, Rng&) { DrawSprint(c); };
+    t.sprites["Graphics/UI/HUD/Crouch"] = [](Canvas& c, Rng&) { DrawCrouch(c); };
+    t.sprites["Graphics/UI/HUD/Pause"] = [](Canvas& c, Rng&) { DrawPause(c); };
+    t.sprites["Graphics/UI/HUD/Crosshair"] = [](Canvas& c, Rng&) { DrawCrosshair(c); };
+    t.sprites["Graphics/UI/HUD/HitMarker"] = [](Canvas& c, Rng&) { DrawHitMarker(c); };
+    t.sprites["Graphics/UI/HUD/HealthFrame"] = [](Canvas& c, Rng&) { DrawHealthFrame(c); };
+    t.sprites["Graphics/UI/HUD/HealthFill"] = [](Canvas& c, Rng&) { DrawHealthFill(c); };
+    t.sprites["Graphics/UI/Touch/JoystickBase"] = [](Canvas& c, Rng&) { DrawJoystickBase(c); };
+    t.sprites["Graphics/UI/Touch/JoystickKnob"] = [](Canvas& c, Rng&) { DrawJoystickKnob(c); };
+    t.sprites["Graphics/UI/Touch/TouchpadHint"] = [](Canvas& c, Rng&) { DrawTouchpadHint(c); };
+    t.sprites["Graphics/UI/MiniMap/Ring"] = [](Canvas& c, Rng&) { DrawMiniMapRing(c); };
+    t.sprites["Graphics/UI/MiniMap/Player"] = [](Canvas& c, Rng&) { DrawMiniMapPlayer(c); };
+    t.sprites["Graphics/UI/MiniMap/Enemy"] = [](Canvas& c, Rng&) { DrawMiniMapEnemy(c); };
+}
+
+} // namespace s30::assetgen

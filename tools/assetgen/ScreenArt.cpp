@@ -1,0 +1,117 @@
+// Full-screen art: the splash screen's Strike30 title and the menu background.
+#include "ArtKit.h"
+#include "PixelFont.h"
+
+namespace s30::assetgen {
+
+namespace {
+
+void Title(Canvas& c, Rng&) {
+    float w = float(c.Width()), h = float(c.Height());
+    Vec2 m = c.Centre();
+    // Stencilled khaki banner behind the word.
+    Shape banner = Polygon({{60, h * 0.3f}, {w - 40, h * 0.24f}, {w - 60, h * 0.78f}, {40, h * 0.84f}}, 6);
+    c.Shadow(banner, {0, 8}, 16, Palette::Shadow(0.6f));
+    c.Fill(banner, Grain(Linear({0, h * 0.24f}, Hex(0x6a7640), {0, h * 0.84f}, Hex(0x3a4420)), 0.12f, 4, 77));
+    c.Bevel(banner, 6, 0.35f);
+    c.Stroke(Grown(banner, -12), 3, Hex(0xd9cca0, 0.35f));
+    // Star emblems either side.
+    for (float x : {110.0f, w - 110}) {
+        Shape star = Star({x, m.y + 4}, 52, 22, 5, 0, 3);
+        ArtKit::Plate(c, star, ArtKit::GoldStyle());
+    }
+    // The word: STRIKE in cream, 30 in orange, leaning forward.
+    float cell = 17;
+    std::string word = "STRIKE";
+    std::string num = "30";
+    float total = PixelFont::TextWidth(word + " " + num, cell) - cell * 2;
+    Vec2 at{m.x - total / 2, m.y - 3.5f * cell};
+    Shape s1 = PixelFont::Text(word, at, cell, 0.22f);
+    Shape s2 = PixelFont::Text(num, {at.x + PixelFont::TextWidth(word, cell) + cell * 2, at.y}, cell, 0.22f);
+    for (auto [shape, top, bottom] : {std::tuple{s1, Palette::Cream(), Palette::Khaki()},
+                                      std::tuple{s2, Palette::GoldLight(), Palette::Orange()}}) {
+        c.Shadow(shape, {6, 10}, 10, Palette::Shadow(0.85f));
+        c.Fill(Grown(shape, 6), Palette::Ink());
+        c.Fill(shape, Linear({0, at.y}, top, {0, at.y + 7 * cell}, bottom));
+        c.Bevel(shape, 5, 0.5f);
+        c.Gloss(shape, 0.15f);
+    }
+    Shape sub = PixelFont::TextCentred("MISSION BASED COMBAT", {m.x, h * 0.76f}, 4);
+    c.Fill(Grown(sub, 1.5f), Color{0, 0, 0, 0.6f});
+    c.Fill(sub, Palette::KhakiLight());
+}
+
+void MenuBackground(Canvas& c, Rng& rng) {
+    float w = float(c.Width()), h = float(c.Height());
+    Shape all = RectShape(-2, -2, w + 2, h + 2);
+    c.Fill(
+        all,
+        Linear({0, 0}, {0, h * 0.72f},
+               Stops{{0, Hex(0x1c2430)}, {0.45f, Hex(0x5a4a4a)}, {0.8f, Hex(0xc8703a)}, {1, Hex(0xf0b060)}}));
+    // Sun and haze.
+    Vec2 sun{w * 0.68f, h * 0.66f};
+    c.Fill(Circle(sun, h * 0.6f),
+           Radial(sun, h * 0.6f, Stops{{0, Hex(0xffd890, 0.5f)}, {1, Hex(0xffd890, 0)}}));
+    c.Fill(Circle(sun, h * 0.07f), Hex(0xffe6b0));
+    // Distant mesas.
+    std::vector<Vec2> mesa{{-2, h * 0.75f}};
+    for (int i = 0; i <= 20; ++i) {
+        float x = w * i / 20.0f;
+        float k = Noise::Fbm(i * 0.7f, 3, 64, 3, 5);
+        mesa.push_back({x, h * (0.62f + 0.08f * k) + (i % 7 == 3 ? -h * 0.06f : 0)});
+    }
+    mesa.push_back({w + 2, h * 0.75f});
+    c.Fill(Polygon(mesa), Hex(0x6a4a44, 0.85f));
+    // The base: hangars, tents, a watchtower and a fence, all in silhouette.
+    Color sil = Hex(0x1e1a18);
+    float groundY = h * 0.74f;
+    std::vector<Shape> base;
+    base.push_back(
+        Intersect(Ellipse({w * 0.2f, groundY}, {w * 0.12f, h * 0.13f}), RectShape(0, 0, w, groundY + 1)));
+    base.push_back(
+        Intersect(Ellipse({w * 0.36f, groundY}, {w * 0.08f, h * 0.09f}), RectShape(0, 0, w, groundY + 1)));
+    for (float x : {0.52f, 0.58f, 0.9f}) {
+        base.push_back(
+            Polygon({{w * x - 40, groundY + 1}, {w * x, groundY - 46}, {w * x + 40, groundY + 1}}));
+    }
+    float tx = w * 0.8f;
+    base.push_back(RectShape(tx - 34, groundY - 170, tx + 34, groundY - 130, 2));
+    base.push_back(Polygon({{tx - 44, groundY - 170}, {tx, groundY - 200}, {tx + 44, groundY - 170}}));
+    base.push_back(Capsule({tx - 26, groundY - 130}, {tx - 36, groundY}, 4));
+    base.push_back(Capsule({tx + 26, groundY - 130}, {tx + 36, groundY}, 4));
+    base.push_back(Capsule({tx - 30, groundY - 70}, {tx + 30, groundY - 100}, 2.5f));
+    base.push_back(Capsule({tx + 30, groundY - 70}, {tx - 30, groundY - 100}, 2.5f));
+    base.push_back(Capsule({tx, groundY - 200}, {tx, groundY - 230}, 2));
+    for (float x = 0; x < w; x += 64) {
+        base.push_back(Capsule({x, groundY + 2}, {x, groundY - 34}, 2.5f));
+    }
+    base.push_back(Capsule({0, groundY - 28}, {w, groundY - 28}, 1));
+    base.push_back(Capsule({0, groundY - 16}, {w, groundY - 16}, 1));
+    c.Fill(Union(base), sil);
+    // A lit window in the tower.
+    c.Fill(RectShape(tx - 22, groundY - 162, tx + 22, groundY - 142, 2), Hex(0xf2c23a, 0.85f));
+    // Foreground sand with tracks.
+    Shape ground = RectShape(-2, groundY, w + 2, h + 2);
+    uint32_t seed = rng.Next();
+    c.Fill(ground, Grain(Linear({0, groundY}, Hex(0x4a3424), {0, h}, Hex(0x1a120c)), 0.15f, 6, seed));
+    for (float k : {-0.2f, 0.2f}) {
+        c.Fill(Polygon({{w * (0.5f + k * 0.2f), groundY},
+                        {w * (0.5f + k * 0.2f) + 6, groundY},
+                        {w * (0.5f + k * 2.2f) + 60, h + 2},
+                        {w * (0.5f + k * 2.2f), h + 2}}),
+               Color{0, 0, 0, 0.25f});
+    }
+    // Vignette keeps the eye on the menu in the middle.
+    c.Fill(all,
+           Radial(c.Centre(), Length(c.Centre()),
+                  Stops{{0, Color{0, 0, 0, 0}}, {0.6f, Color{0, 0, 0, 0.1f}}, {1, Color{0, 0, 0, 0.65f}}}));
+}
+
+} // namespace
+
+void AddScreenArt(MakerTable& t) {
+    t.sprites["Graphics/UI/Splash/Title"] = Title;
+    t.sprites["Graphics/UI/Menu/Background"] = MenuBackground;
+}
+
+} // namespace s30::assetgen
