@@ -26,25 +26,28 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string_view();
 }
 
-// The entry a row holds, or nullopt when its value does not fit its declared type.
-std::optional<PrefValue> DecodeRow(sqlite3_stmt* row) {
+// Puts the row's entry into the table; false when its value does not fit its declared type.
+bool LoadRow(sqlite3_stmt* row, const std::string& key, PrefTable& table) {
     std::string_view type = ColumnText(row, 1);
     int storage = sqlite3_column_type(row, 2);
     if (type == record::intType && storage == SQLITE_INTEGER) {
         sqlite3_int64 value = sqlite3_column_int64(row, 2);
         if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
-            return PrefValue(int32_t(value));
+            table.Set(key, int32_t(value));
+            return true;
         }
     } else if (type == record::floatType && storage == SQLITE_FLOAT) {
         double value = sqlite3_column_double(row, 2);
         // Floats are stored widened to double, so narrowing them back is exact.
         if (std::isfinite(value) && std::isfinite(float(value))) {
-            return PrefValue(float(value));
+            table.Set(key, float(value));
+            return true;
         }
     } else if (type == record::textType && storage == SQLITE_TEXT) {
-        return PrefValue(std::string(ColumnText(row, 2)));
+        table.Set(key, std::string(ColumnText(row, 2)));
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
@@ -274,9 +277,7 @@ void SqlitePreferenceStore::LoadEntries() {
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key(ColumnText(select.get(), 0));
-        if (std::optional<PrefValue> value = DecodeRow(select.get())) {
-            table.Set(key, std::move(*value));
-        } else {
+        if (!LoadRow(select.get(), key, table)) {
             unreadable.push_back(key);
         }
     }
