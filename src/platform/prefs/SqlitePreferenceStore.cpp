@@ -178,16 +178,28 @@ void SqlitePreferenceStore::RecoverFromDamage(const std::string& detail) {
     if (Exists(backupPath)) {
         CheckedRecord backup = OpenCheckedRecord(backupPath, true, options.busyTimeoutMs);
         backup.db.reset();
-        if (backup.check.verdict == RecordVerdict::Sound || backup.check.verdict == RecordVerdict::Blank) {
-            std::string copyError = CopyDurably(backupPath, recordPath);
-            message += copyError.empty() ? "; restored the last good copy"
-                                         : "; cannot restore the last good copy (" + copyError + ")";
+        bool usable =
+            backup.check.verdict == RecordVerdict::Sound || backup.check.verdict == RecordVerdict::Blank;
+        std::string error;
+        if (usable) {
+            error = CopyDurably(backupPath, recordPath);
+            message += error.empty() ? "; restored the last good copy"
+                                     : "; cannot restore the last good copy (" + error + ")";
         } else {
             MoveAsideResult moved = MoveAside(backupPath, "damaged");
+            error = moved.error;
             message += "; the last good copy is unusable too (" + backup.check.detail + "), " +
-                       (moved.error.empty() ? "moved aside to " + moved.moved.front().filename().string()
-                                            : moved.error) +
-                       "; starting a fresh record";
+                       (error.empty() ? "moved aside to " + moved.moved.front().filename().string() +
+                                            "; starting a fresh record"
+                                      : error);
+        }
+        if (!error.empty()) {
+            // A fresh record here would replace the copy at the next safe point, so nothing is written.
+            Unavailable(message);
+            if (usable) {
+                LoadReadOnly(backupPath);
+            }
+            return;
         }
     } else {
         message += "; no earlier copy exists, starting a fresh record";

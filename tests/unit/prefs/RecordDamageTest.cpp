@@ -192,5 +192,35 @@ TEST_F(RecordDamage, AMissingRecordIsRestoredFromTheCopy) {
     EXPECT_EQ(Store().GetInt("Gold", 0), 100);
 }
 
+TEST_F(RecordDamage, ALogWithoutItsRecordIsMovedAsideRatherThanReplayedIntoANewOne) {
+    fs::rename(BackupPath(), dir.Path() / "elsewhere.db");
+    fs::rename(RecordPath(), dir.Path() / "elsewhere-record.db");
+    WriteBytes(RecordPath().string() + "-wal", "stray log");
+    Open();
+    EXPECT_EQ(Store().GetInt("Gold", 0), 0);
+    EXPECT_TRUE(Store().Writable());
+    std::vector<fs::path> orphans = FilesStartingWith(dir.Path(), "record.db.orphaned-");
+    ASSERT_FALSE(orphans.empty());
+    EXPECT_EQ(ReadBytes(orphans.front().string().find("-wal") != std::string::npos ? orphans.front()
+                                                                                   : orphans.back()),
+              "stray log");
+    ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST_F(RecordDamage, WhenTheCopyCannotBeRestoredTheRunReadsItAndNeverReplacesIt) {
+    WriteBytes(RecordPath(), "garbage");
+    fs::create_directory(RecordPath().string() + ".tmp"); // where the restored copy would be written
+    std::string copy = ReadBytes(BackupPath());
+    Open();
+    EXPECT_FALSE(Store().Writable());
+    EXPECT_EQ(Store().GetInt("Gold", 0), 100);
+    Store().SetInt("Gold", 5);
+    Store().SafePoint();
+    Close();
+    EXPECT_EQ(ReadBytes(BackupPath()), copy);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("cannot restore the last good copy"), std::string::npos) << messages[0];
+}
+
 } // namespace
 } // namespace s30::test
