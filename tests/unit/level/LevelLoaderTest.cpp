@@ -1,0 +1,193 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/level/LevelLoader.h"
+
+namespace s30 {
+namespace {
+
+using Json = nlohmann::json;
+
+// The smallest level the loader accepts: one floor, no props, 30 spawns and 30 one-enemy groups.
+Json MinimalLevel() {
+    Json level = {{"format", "strike30-level"},
+                  {"version", 1},
+                  {"name", "Test level"},
+                  {"sun",
+                   {{"direction", {0.0, -1.0, 0.0}},
+                    {"colour", {1, 1, 1}},
+                    {"intensity", 1},
+                    {"ambient", {0.2, 0.2, 0.2}}}},
+                  {"fog", {{"colour", {0.5, 0.5, 0.5}}, {"start", 10}, {"end", 100}}},
+                  {"geometry", Json::array({{{"name", "Floor"},
+                                             {"shape", "box"},
+                                             {"position", {0, -0.5, 0}},
+                                             {"size", {20, 1, 20}},
+                                             {"yaw", 0},
+                                             {"surface", "Concrete"},
+                                             {"tint", {1, 1, 1}}}})},
+                  {"props", Json::array()},
+                  {"ladders", Json::array()},
+                  {"lights", Json::array()},
+                  {"spawns", Json::array()},
+                  {"groups", Json::array()}};
+    for (int i = 1; i <= kMissionCount; ++i) {
+        level["spawns"].push_back(
+            {{"name", "Spawn" + std::to_string(i)}, {"position", {0, 0, 0}}, {"euler", {0, 90, 0}}});
+        level["groups"].push_back(
+            {{"name", "Group" + std::to_string(i)},
+             {"enemies", Json::array({{{"name", "Enemy1"}, {"waypoints", {{1, 0, 1}, {2, 0, 2}}}}})}});
+    }
+    return level;
+}
+
+TEST(LevelLoader, AcceptsAMinimalLevelAndReadsItsValues) {
+    const auto result = ParseLevel(MinimalLevel().dump(), "test.json");
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const LevelData& level = result.Value();
+    ASSERT_EQ(level.geometry.size(), 1u);
+    EXPECT_EQ(level.geometry[0].size, glm::vec3(20, 1, 20));
+    EXPECT_EQ(level.spawns[29].name, "Spawn30");
+    EXPECT_EQ(level.spawns[0].eulerAngles, glm::vec3(0, 90, 0));
+    EXPECT_EQ(level.groups[4].enemies[0].waypoints[1], glm::vec3(2, 0, 2));
+    EXPECT_EQ(level.groups[4].enemies[0].uniformHint, -1);
+}
+
+struct BrokenLevelCase {
+    const char* what;
+    void (*breakIt)(Json&);
+    const char* expectedInMessage;
+};
+
+class LevelLoaderRejects : public testing::TestWithParam<BrokenLevelCase> {};
+
+TEST_P(LevelLoaderRejects, ABrokenLevelWithAMessageThatSaysWhereAndWhat) {
+    Json level = MinimalLevel();
+    GetParam().breakIt(level);
+    const auto result = ParseLevel(level.dump(), "broken.json");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().find("broken.json: "), std::string::npos) << result.Error();
+    EXPECT_NE(result.Error().find(GetParam().expectedInMessage), std::string::npos) << result.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelLoaderRejects,
+    testing::Values(
+        BrokenLevelCase{"missing geometry", [](Json& l) { l.erase("geometry"); }, "/geometry: missing key"},
+        BrokenLevelCase{"missing size", [](Json& l) { l["geometry"][0].erase("size"); },
+                        "/geometry/0/size: missing key"},
+        BrokenLevelCase{"size as text", [](Json& l) { l["geometry"][0]["size"][1] = "tall"; },
+                        "/geometry/0/size/1: expected a number, got string"},
+        BrokenLevelCase{"negative size", [](Json& l) { l["geometry"][0]["size"][2] = -3; },
+                        "/geometry/0/size/2: expected a number above 0"},
+        BrokenLevelCase{"two-component position",
+                        [](Json& l) {
+                            l["geometry"][0]["position"] = {1, 2};
+                        },
+                        "/geometry/0/position: expected 3 entries, got 2"},
+        BrokenLevelCase{"unknown surface", [](Json& l) { l["geometry"][0]["surface"] = "Marble"; },
+                        "/geometry/0/surface: unknown surface \"Marble\""},
+        BrokenLevelCase{"unknown shape", [](Json& l) { l["geometry"][0]["shape"] = "sphere"; },
+                        "/geometry/0/shape: unknown shape"},
+        BrokenLevelCase{"oval cylinder",
+                        [](Json& l) {
+                            l["geometry"][0]["shape"] = "cylinder";
+                            l["geometry"][0]["size"] = {2, 1, 3};
+                        },
+                        "/geometry/0/size: a cylinder's size"},
+        BrokenLevelCase{"tint above one", [](Json& l) { l["geometry"][0]["tint"][0] = 2; },
+                        "/geometry/0/tint/0: expected a number from 0 to 1"},
+        BrokenLevelCase{"29 spawns", [](Json& l) { l["spawns"].erase(l["spawns"].end() - 1); },
+                        "/spawns: expected 30 entries, got 29"},
+        BrokenLevelCase{"31 groups", [](Json& l) { l["groups"].push_back(l["groups"][0]); },
+                        "/groups: expected 30 entries, got 31"},
+        BrokenLevelCase{"spawns out of order", [](Json& l) { l["spawns"][3]["name"] = "Spawn5"; },
+                        "/spawns/3/name: expected \"Spawn4\""},
+        BrokenLevelCase{"one waypoint",
+                        [](Json& l) {
+                            l["groups"][2]["enemies"][0]["waypoints"] = {{0, 0, 0}};
+                        },
+                        "/groups/2/enemies/0/waypoints: expected 2 to 64 entries, got 1"},
+        BrokenLevelCase{"uniform out of range", [](Json& l) { l["groups"][0]["enemies"][0]["uniform"] = 5; },
+                        "/groups/0/enemies/0/uniform: expected a uniform index from -1 to 4"},
+        BrokenLevelCase{"groups not an array",
+                        [](Json& l) {
+                            l["groups"] = {{"a", 1}};
+                        },
+                        "/groups: expected an array, got an object"},
+        BrokenLevelCase{"flicker as number",
+                        [](Json& l) {
+                            l["lights"].push_back({{"name", "L"},
+                                                   {"position", {0, 3, 0}},
+                                                   {"colour", {1, 1, 1}},
+                                                   {"intensity", 1},
+                                                   {"range", 5},
+                                                   {"flicker", 1}});
+                        },
+                        "/lights/0/flicker: expected true or false"},
+        BrokenLevelCase{"fog ending before it starts", [](Json& l) { l["fog"]["end"] = 5; },
+                        "/fog/end: fog end must lie beyond fog start"},
+        BrokenLevelCase{"sun shining up",
+                        [](Json& l) {
+                            l["sun"]["direction"] = {0, 1, 0};
+                        },
+                        "/sun/direction: the sun must shine downward"},
+        BrokenLevelCase{"newer version", [](Json& l) { l["version"] = 2; }, "/version: unsupported version"},
+        BrokenLevelCase{"huge coordinate", [](Json& l) { l["spawns"][0]["position"][0] = 1e30; },
+                        "/spawns/0/position/0: number out of range"},
+        BrokenLevelCase{"prop without tag",
+                        [](Json& l) {
+                            Json prop = l["geometry"][0];
+                            l["props"].push_back(prop);
+                        },
+                        "/props/0/tag: missing key"}),
+    [](const testing::TestParamInfo<BrokenLevelCase>& testInfo) {
+        std::string name = testInfo.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST(LevelLoader, ReportsTextThatIsNotJsonWithItsPosition) {
+    const auto result = ParseLevel("{\n  \"format\": \"strike30-level\",\n  \"version\": \n}", "bad.json");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().find("bad.json: not valid JSON: parse error at line 4"), std::string::npos)
+        << result.Error();
+}
+
+TEST(LevelLoader, ReportsTopLevelValuesThatAreNotObjects) {
+    for (const char* text : {"[]", "42", "\"level\"", "null"}) {
+        const auto result = ParseLevel(text, "odd.json");
+        ASSERT_FALSE(result.Ok()) << text;
+        EXPECT_NE(result.Error().find("odd.json: /: expected an object"), std::string::npos)
+            << result.Error();
+    }
+}
+
+TEST(LevelLoader, SurvivesDeeplyNestedInput) {
+    const std::string deep = "{\"format\": \"strike30-level\", \"version\": 1, \"name\": \"x\", \"sun\": " +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(ParseLevel(deep, "deep.json").Ok());
+}
+
+TEST(LevelLoader, ReportsAMissingFileOrADirectoryByName) {
+    const auto missing = LoadLevel("/nonexistent/levels/nothing.json");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.Error(), "/nonexistent/levels/nothing.json: no such level file");
+    const auto directory = LoadLevel(std::filesystem::temp_directory_path());
+    EXPECT_FALSE(directory.Ok());
+}
+
+TEST(LevelLoader, LoadsTheMissionLevel) {
+    const auto result = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_GT(result.Value().geometry.size(), 100u);
+    EXPECT_FALSE(result.Value().props.empty());
+    EXPECT_FALSE(result.Value().lights.empty());
+    EXPECT_FALSE(result.Value().ladders.empty());
+}
+
+} // namespace
+} // namespace s30

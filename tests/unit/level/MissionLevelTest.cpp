@@ -1,0 +1,170 @@
+// Checks the committed mission level against the baked navigation mesh: every mission can be played
+// from its spawn point, and none starts with the player standing in a wall or in an enemy's sight.
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "platform/level/LevelLoader.h"
+#include "platform/level/NavMesh.h"
+#include "platform/level/SolidQueries.h"
+
+namespace s30 {
+namespace {
+
+// Kill thresholds of missions 1 to 30 in the mission catalogue; a group holds exactly that many.
+constexpr std::array<int, kMissionCount> kKillThresholds = {
+    2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15};
+constexpr float kPlayerRadius = 0.4f;
+constexpr float kPlayerHeight = 1.8f;
+constexpr float kEyeHeight = 1.6f;
+constexpr float kHorizontalTolerance = 0.5f;
+constexpr float kVerticalTolerance = 1.0f;
+
+class MissionLevel : public testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() {
+        auto loadedLevel = LoadLevel(S30_LEVEL_JSON_PATH);
+        ASSERT_TRUE(loadedLevel.Ok()) << loadedLevel.Error();
+        auto loadedMesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
+        ASSERT_TRUE(loadedMesh.Ok()) << loadedMesh.Error();
+        level = new LevelData(std::move(loadedLevel.Value()));
+        mesh = new NavMesh(std::move(loadedMesh.Value()));
+        for (const Solid& solid : level->geometry) {
+            solids.push_back(&solid);
+        }
+        for (const LevelProp& prop : level->props) {
+            solids.push_back(&prop.solid);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete mesh;
+        delete level;
+        mesh = nullptr;
+        level = nullptr;
+        solids.clear();
+    }
+
+    static const SpawnPoint& Spawn() { return level->spawns[static_cast<std::size_t>(GetParam() - 1)]; }
+    static const EnemyGroup& Group() { return level->groups[static_cast<std::size_t>(GetParam() - 1)]; }
+    static glm::vec3 GroupCentre() {
+        glm::vec3 centre(0.0f);
+        for (const EnemySpawn& enemy : Group().enemies) {
+            centre += enemy.waypoints.front();
+        }
+        return centre / static_cast<float>(Group().enemies.size());
+    }
+    static float Horizontal(const glm::vec3& a, const glm::vec3& b) {
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
+    static bool LineOfSightBlocked(const glm::vec3& a, const glm::vec3& b) {
+        for (const Solid* solid : solids) {
+            if (SegmentHitsSolid(*solid, a, b)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static LevelData* level;
+    static NavMesh* mesh;
+    static std::vector<const Solid*> solids;
+};
+
+LevelData* MissionLevel::level = nullptr;
+NavMesh* MissionLevel::mesh = nullptr;
+std::vector<const Solid*> MissionLevel::solids;
+
+TEST_P(MissionLevel, GroupHoldsAsManyEnemiesAsTheMissionsKillThreshold) {
+    EXPECT_EQ(Group().enemies.size(), static_cast<std::size_t>(kKillThresholds[GetParam() - 1]));
+    for (const EnemySpawn& enemy : Group().enemies) {
+        EXPECT_GE(enemy.waypoints.size(), 2u) << enemy.name;
+    }
+}
+
+TEST_P(MissionLevel, SpawnPointStandsOnTheMeshAndClearOfEverySolid) {
+    const glm::vec3 foot = Spawn().position;
+    EXPECT_TRUE(mesh->IsOnMesh(foot, kHorizontalTolerance, kVerticalTolerance));
+    // Lifted a hair so the capsule does not count the floor it stands on.
+    const glm::vec3 lifted = foot + glm::vec3(0.0f, 0.05f, 0.0f);
+    for (const Solid* solid : solids) {
+        EXPECT_FALSE(UprightCapsuleHitsSolid(*solid, lifted, kPlayerRadius, kPlayerHeight)) << solid->name;
+    }
+}
+
+TEST_P(MissionLevel, EveryWaypointLiesOnTheMesh) {
+    for (const EnemySpawn& enemy : Group().enemies) {
+        for (std::size_t i = 0; i < enemy.waypoints.size(); ++i) {
+            EXPECT_TRUE(mesh->IsOnMesh(enemy.waypoints[i], kHorizontalTolerance, kVerticalTolerance))
+                << enemy.name << " waypoint " << i;
+        }
+    }
+}
+
+TEST_P(MissionLevel, EveryWaypointCanBeWalkedToFromTheSpawnPoint) {
+    for (const EnemySpawn& enemy : Group().enemies) {
+        for (std::size_t i = 0; i < enemy.waypoints.size(); ++i) {
+            const NavPath path = mesh->FindPath(Spawn().position, enemy.waypoints[i]);
+            ASSERT_FALSE(path.corners.empty()) << enemy.name << " waypoint " << i;
+            EXPECT_TRUE(path.complete) << enemy.name << " waypoint " << i;
+            EXPECT_LE(Horizontal(path.corners.back(), enemy.waypoints[i]), kHorizontalTolerance)
+                << enemy.name << " waypoint " << i;
+        }
+    }
+}
+
+TEST_P(MissionLevel, NoEnemySeesTheSpawnPointWhenPlaced) {
+    const glm::vec3 eye = Spawn().position + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    for (const EnemySpawn& enemy : Group().enemies) {
+        const glm::vec3 enemyEye = enemy.waypoints.front() + glm::vec3(0.0f, kEyeHeight, 0.0f);
+        EXPECT_TRUE(LineOfSightBlocked(eye, enemyEye)) << enemy.name;
+    }
+}
+
+TEST_P(MissionLevel, SpawnPointIsAFairDistanceFromItsGroupAndFacesIt) {
+    const glm::vec3 centre = GroupCentre();
+    const float distance = Horizontal(centre, Spawn().position);
+    EXPECT_GE(distance, 25.0f);
+    EXPECT_LE(distance, 60.0f);
+    for (const EnemySpawn& enemy : Group().enemies) {
+        EXPECT_GE(Horizontal(enemy.waypoints.front(), Spawn().position), 15.0f) << enemy.name;
+    }
+    // Positive yaw turns +z toward +x, so the view looks along (sin yaw, cos yaw).
+    const float yaw = glm::radians(Spawn().eulerAngles.y);
+    const glm::vec2 forward(std::sin(yaw), std::cos(yaw));
+    const glm::vec2 toGroup =
+        glm::normalize(glm::vec2(centre.x - Spawn().position.x, centre.z - Spawn().position.z));
+    EXPECT_GT(glm::dot(forward, toGroup), std::cos(glm::radians(5.0f)));
+    EXPECT_EQ(Spawn().eulerAngles.x, 0.0f);
+    EXPECT_EQ(Spawn().eulerAngles.z, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionLevel, testing::Range(1, kMissionCount + 1),
+                         [](const testing::TestParamInfo<int>& testInfo) {
+                             return "Mission" + std::to_string(testInfo.param);
+                         });
+
+TEST(MissionLevelLayout, EveryMissionStartsFromItsOwnPlace) {
+    const auto level = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(level.Ok()) << level.Error();
+    const auto& spawns = level.Value().spawns;
+    for (std::size_t i = 0; i < spawns.size(); ++i) {
+        for (std::size_t j = i + 1; j < spawns.size(); ++j) {
+            EXPECT_GT(glm::distance(spawns[i].position, spawns[j].position), 3.0f)
+                << spawns[i].name << " and " << spawns[j].name;
+        }
+    }
+}
+
+TEST(MissionLevelLayout, TheSniperMissionIsFoughtAtLongRange) {
+    const auto level = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(level.Ok()) << level.Error();
+    const SpawnPoint& spawn = level.Value().spawns[19];
+    float farthest = 0.0f;
+    for (const EnemySpawn& enemy : level.Value().groups[19].enemies) {
+        farthest = std::max(farthest, glm::distance(enemy.waypoints.front(), spawn.position));
+    }
+    EXPECT_GE(farthest, 60.0f);
+}
+
+} // namespace
+} // namespace s30
