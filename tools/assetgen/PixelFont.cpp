@@ -1,8 +1,8 @@
 #include "PixelFont.h"
 
 #include <cctype>
-#include <limits>
 #include <string>
+#include <vector>
 
 namespace s30::assetgen {
 
@@ -89,37 +89,43 @@ float PixelFont::TextWidth(std::string_view text, float cell) {
 }
 
 Shape PixelFont::Text(std::string_view text, Vec2 origin, float cell, float italic) {
-    std::string s(text);
-    float advance = (glyphWidth + 1) * cell;
+    // The font pixels of the whole line on one grid; each glyph is followed by a blank column.
+    constexpr int advanceCells = glyphWidth + 1;
+    int columns = int(text.size()) * advanceCells;
+    std::vector<uint8_t> grid(size_t(columns) * glyphHeight, 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        for (int row = 0; row < glyphHeight; ++row) {
+            for (int col = 0; col < glyphWidth; ++col) {
+                grid[size_t(row) * columns + i * advanceCells + col] = Bit(text[i], col, row);
+            }
+        }
+    }
     float h = glyphHeight * cell;
     Box box{origin.x - italic * h, origin.y, origin.x + TextWidth(text, cell) + italic * h, origin.y + h};
-    return {[s, origin, cell, italic, advance, h](Vec2 p) {
+    return {[grid, columns, origin, cell, italic, h](Vec2 p) {
+                auto set = [&](int gx, int gy) {
+                    return gx >= 0 && gy >= 0 && gx < columns && gy < glyphHeight &&
+                           grid[size_t(gy) * columns + gx];
+                };
                 // Undo the shear: points higher up belong to glyph columns further left.
                 Vec2 q{p.x - origin.x - italic * (h - (p.y - origin.y)), p.y - origin.y};
-                int at = int(std::floor(q.x / advance));
-                float best = std::numeric_limits<float>::max();
-                float half = cell * 0.5f;
-                float round = cell * 0.18f;
-                for (int i = std::max(0, at - 1); i <= std::min(int(s.size()) - 1, at + 1); ++i) {
-                    for (int row = 0; row < glyphHeight; ++row) {
-                        for (int col = 0; col < glyphWidth; ++col) {
-                            if (!Bit(s[size_t(i)], col, row)) {
-                                continue;
-                            }
-                            // Pixels join with their neighbours so strokes read as solid bars.
-                            float cx = i * advance + (col + 0.5f) * cell, cy = (row + 0.5f) * cell;
-                            float dx = std::abs(q.x - cx) - half + round;
-                            float dy = std::abs(q.y - cy) - half + round;
-                            float d = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) +
-                                      std::min(std::max(dx, dy), 0.0f) - round;
-                            best = std::min(best, d);
+                int gx0 = int(std::floor(q.x / cell)), gy0 = int(std::floor(q.y / cell));
+                bool inside = set(gx0, gy0);
+                // Exact distance to the union of squares: outside, to the nearest set cell; inside,
+                // to the nearest unset one. Only nearby cells matter for drawing.
+                constexpr int reach = 3;
+                float best = reach * cell;
+                for (int gy = gy0 - reach; gy <= gy0 + reach; ++gy) {
+                    for (int gx = gx0 - reach; gx <= gx0 + reach; ++gx) {
+                        if (set(gx, gy) == inside) {
+                            continue;
                         }
+                        float dx = std::max(std::abs(q.x - (gx + 0.5f) * cell) - cell / 2, 0.0f);
+                        float dy = std::max(std::abs(q.y - (gy + 0.5f) * cell) - cell / 2, 0.0f);
+                        best = std::min(best, std::hypot(dx, dy));
                     }
                 }
-                if (best == std::numeric_limits<float>::max()) {
-                    best = cell * 2;
-                }
-                return best;
+                return inside ? -best : best;
             },
             box};
 }

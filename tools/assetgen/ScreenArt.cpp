@@ -10,22 +10,22 @@ void Title(Canvas& c, Rng&) {
     float w = float(c.Width()), h = float(c.Height());
     Vec2 m = c.Centre();
     // Stencilled khaki banner behind the word.
-    Shape banner = Polygon({{60, h * 0.3f}, {w - 40, h * 0.24f}, {w - 60, h * 0.78f}, {40, h * 0.84f}}, 6);
+    Shape banner = Polygon({{50, h * 0.2f}, {w - 30, h * 0.12f}, {w - 50, h * 0.8f}, {30, h * 0.88f}}, 6);
     c.Shadow(banner, {0, 8}, 16, Palette::Shadow(0.6f));
-    c.Fill(banner, Grain(Linear({0, h * 0.24f}, Hex(0x6a7640), {0, h * 0.84f}, Hex(0x3a4420)), 0.12f, 4, 77));
+    c.Fill(banner, Grain(Linear({0, h * 0.12f}, Hex(0x6a7640), {0, h * 0.88f}, Hex(0x3a4420)), 0.12f, 4, 77));
     c.Bevel(banner, 6, 0.35f);
     c.Stroke(Grown(banner, -12), 3, Hex(0xd9cca0, 0.35f));
     // Star emblems either side.
-    for (float x : {110.0f, w - 110}) {
-        Shape star = Star({x, m.y + 4}, 52, 22, 5, 0, 3);
+    for (float x : {88.0f, w - 88}) {
+        Shape star = Star({x, m.y - 14}, 46, 20, 5, 0, 3);
         ArtKit::Plate(c, star, ArtKit::GoldStyle());
     }
     // The word: STRIKE in cream, 30 in orange, leaning forward.
-    float cell = 17;
+    float cell = 15;
     std::string word = "STRIKE";
     std::string num = "30";
     float total = PixelFont::TextWidth(word + " " + num, cell) - cell * 2;
-    Vec2 at{m.x - total / 2, m.y - 3.5f * cell};
+    Vec2 at{m.x - total / 2, m.y - 16 - 3.5f * cell};
     Shape s1 = PixelFont::Text(word, at, cell, 0.22f);
     Shape s2 = PixelFont::Text(num, {at.x + PixelFont::TextWidth(word, cell) + cell * 2, at.y}, cell, 0.22f);
     for (auto [shape, top, bottom] : {std::tuple{s1, Palette::Cream(), Palette::Khaki()},
@@ -36,7 +36,7 @@ void Title(Canvas& c, Rng&) {
         c.Bevel(shape, 5, 0.5f);
         c.Gloss(shape, 0.15f);
     }
-    Shape sub = PixelFont::TextCentred("MISSION BASED COMBAT", {m.x, h * 0.76f}, 4);
+    Shape sub = PixelFont::TextCentred("MISSION BASED COMBAT", {m.x, h * 0.72f}, 4.5f);
     c.Fill(Grown(sub, 1.5f), Color{0, 0, 0, 0.6f});
     c.Fill(sub, Palette::KhakiLight());
 }

@@ -1,0 +1,106 @@
+#include "platform/assets/AssetRegistry.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using s30::AssetRegistry;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private asset root holding one sprite, one sound, a corrupt sprite and a file just outside it.
+class RegistryFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("s30-assets-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "root/Graphics");
+        fs::create_directories(dir / "root/Sounds");
+        fs::copy_file(fs::path(S30_ASSET_ROOT) / "Graphics/GamePlay/Tick.png",
+                      dir / "root/Graphics/Tick.png");
+        fs::copy_file(fs::path(S30_ASSET_ROOT) / "Sounds/UI/Click.wav", dir / "root/Sounds/Click.wav");
+        std::ofstream(dir / "root/Graphics/Broken.png") << "not a png";
+        std::ofstream(dir / "root/Sounds/Broken.wav") << "not a wav";
+        fs::copy_file(fs::path(S30_ASSET_ROOT) / "Graphics/GamePlay/Tick.png", dir / "Outside.png");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(RegistryFixture, LoadsAndCachesSpritesAndSounds) {
+    AssetRegistry registry(dir / "root");
+    const s30::ImageData* tick = registry.Sprite("Graphics/Tick");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->name, "Tick");
+    EXPECT_EQ(tick->path, "Graphics/Tick");
+    EXPECT_EQ(tick->rgba.size(), size_t(tick->width) * tick->height * 4);
+    EXPECT_EQ(registry.Sprite("Graphics/Tick"), tick);
+    const s30::SoundData* click = registry.Sound("Sounds/Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->name, "Click");
+    EXPECT_EQ(click->sampleRate, 44100);
+    EXPECT_EQ(registry.Sound("Sounds/Click"), click);
+    EXPECT_TRUE(registry.Exists("Graphics/Tick"));
+    EXPECT_TRUE(registry.Exists("Sounds/Click"));
+    // A sprite is not a sound, and the extension is the registry's business.
+    EXPECT_EQ(registry.Sound("Graphics/Tick"), nullptr);
+    EXPECT_FALSE(registry.Exists("Graphics/Tick.png"));
+}
+
+TEST_F(RegistryFixture, AbsentAndCorruptFilesGiveNullAndOneMessageEach) {
+    AssetRegistry registry(dir / "root");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
+    EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
+    EXPECT_EQ(registry.Sprite("Graphics/Broken"), nullptr);
+    EXPECT_EQ(registry.Sound("Sounds/Broken"), nullptr);
+    EXPECT_EQ(registry.Sound("Sounds/Missing"), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    EXPECT_NE(err.find("Graphics/Missing"), std::string::npos);
+    EXPECT_NE(err.find("Broken.wav"), std::string::npos);
+    EXPECT_FALSE(registry.Exists("Graphics/Missing"));
+}
+
+TEST_F(RegistryFixture, HostilePathsAreRefusedWithAMessageAndNeverLeaveTheRoot) {
+    AssetRegistry registry(dir / "root");
+    constexpr char withNul[] = "Graphics/Tick\0/../../Outside";
+    const std::string hostile[] = {"../Outside",
+                                   (dir / "Outside").string(),
+                                   "Graphics/../../Outside",
+                                   "Graphics\\..\\..\\Outside",
+                                   std::string(withNul, sizeof withNul - 1),
+                                   "Graphics/Tick\n"};
+    for (const std::string& path : hostile) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(registry.Sprite(path), nullptr);
+        EXPECT_EQ(registry.Sound(path), nullptr);
+        EXPECT_FALSE(registry.Exists(path));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_NE(err.find("refused"), std::string::npos) << err;
+    }
+}
+
+TEST(AssetRegistryRoot, EnvironmentOverridesTheFolderBesideTheExecutable) {
+    const char* old = std::getenv("S30_ASSETS");
+    std::string saved = old ? old : "";
+    ::setenv("S30_ASSETS", "/some/where", 1);
+    EXPECT_EQ(AssetRegistry::DefaultRoot("/ignored/game"), fs::path("/some/where"));
+    ::setenv("S30_ASSETS", "", 1);
+    fs::path beside = AssetRegistry::DefaultRoot("ignored");
+    EXPECT_EQ(beside.filename(), "assets");
+    EXPECT_EQ(beside.parent_path(), fs::canonical("/proc/self/exe").parent_path());
+    if (old) {
+        ::setenv("S30_ASSETS", saved.c_str(), 1);
+    } else {
+        ::unsetenv("S30_ASSETS");
+    }
+}
+
+} // namespace
