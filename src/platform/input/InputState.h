@@ -1,0 +1,104 @@
+#pragma once
+// The input service: keys, mouse, touches, gamepad, the joystick kit's virtual axes and buttons,
+// named axes and buttons over them (InputBinding.h), and the running platform.
+//
+// Events come from the SDL event pump (step 2 of a frame) or from the console between frames, and
+// are seen at once. "Pressed" and "released" flags and the mouse motion last until the end of the
+// frame they were seen in (step 8), so a key pressed and released within one frame still reads as
+// pressed for that frame's Update. No SDL here: headless runs use this alone.
+#include <functional>
+#include <glm/glm.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/input/InputBinding.h"
+#include "platform/input/Platform.h"
+#include "platform/input/Touch.h"
+
+namespace s30 {
+
+class InputState : public EngineSubsystem {
+public:
+    explicit InputState(Platform platform = Platform::Desktop);
+
+    Platform platform() const { return runningPlatform; }
+    bool isPhone() const { return runningPlatform == Platform::Phone; }
+
+    // ---- events
+    // A key by name (KeyNames.h); unknown names are ignored. Repeats of a held key change nothing.
+    void SetKey(std::string_view name, bool down);
+    // "left", "right", "middle".
+    void SetMouseButton(std::string_view button, bool down);
+    // Mouse position in canvas pixels; `delta` in window points (x right, y down).
+    void MoveMouse(glm::vec2 position, glm::vec2 delta);
+    void ScrollMouse(float amount);
+    void TouchDown(long long id, glm::vec2 position);
+    void TouchMove(long long id, glm::vec2 position);
+    void TouchUp(long long id, glm::vec2 position);
+    void SetGamepadButton(std::string_view button, bool down);
+    // -1..1 (triggers 0..1).
+    void SetGamepadAxis(std::string_view axis, float value);
+    void SetVirtualAxis(std::string_view name, float value);
+    void SetVirtualButton(std::string_view name, bool down);
+    // Lets go of everything held (focus lost: no key stays stuck down).
+    void ReleaseAll();
+
+    // ---- queries
+    bool GetKey(std::string_view name) const;
+    bool GetKeyDown(std::string_view name) const;
+    bool GetKeyUp(std::string_view name) const;
+    bool GetMouseButton(std::string_view button) const;
+    bool GetMouseButtonDown(std::string_view button) const;
+    glm::vec2 mousePosition() const { return mouse; }
+    glm::vec2 mouseDelta() const { return motion; }
+    float mouseScroll() const { return scroll; }
+    const std::map<long long, Touch>& touches() const { return fingers; }
+    float GetVirtualAxis(std::string_view name) const;
+    bool GetVirtualButton(std::string_view name) const;
+    // Named axes and buttons; unknown names read 0 / false.
+    float GetAxis(std::string_view name) const;
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+    bool HasBinding(std::string_view name) const;
+
+    // Step 8: ends the frame's pressed and released flags and mouse motion.
+    void Render() override;
+    // Per-frame flags as Render clears them; for callers that run frames without the engine.
+    void EndFrame();
+
+private:
+    struct Held {
+        std::set<std::string, std::less<>> now;
+        std::set<std::string, std::less<>> pressed;
+        std::set<std::string, std::less<>> released;
+        void Set(std::string_view name, bool down);
+        bool Down(std::string_view name) const { return now.find(name) != now.end(); }
+        bool Pressed(std::string_view name) const { return pressed.find(name) != pressed.end(); }
+        bool Released(std::string_view name) const { return released.find(name) != released.end(); }
+    };
+    float SourceValue(const InputBinding& b) const;
+    bool SourceHeld(const InputBinding& b) const;
+    bool SourcePressed(const InputBinding& b) const;
+    bool SourceReleased(const InputBinding& b) const;
+
+    Platform runningPlatform;
+    Held keys;
+    Held mouseButtons;
+    Held padButtons;
+    Held virtualButtons;
+    std::map<std::string, float, std::less<>> padAxes;
+    std::map<std::string, float, std::less<>> padAxesBefore;
+    std::map<std::string, float, std::less<>> virtualAxes;
+    glm::vec2 mouse{0.0f};
+    glm::vec2 motion{0.0f};
+    float scroll = 0.0f;
+    std::map<long long, Touch> fingers;
+    std::vector<long long> endedFingers;
+};
+
+} // namespace s30

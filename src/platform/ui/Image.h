@@ -1,0 +1,21 @@
+#pragma once
+// A sprite drawn over its rect, tinted by its colour; without a sprite, a solid quad of the colour.
+#include <string>
+
+#include "platform/assets/ImageData.h"
+#include "platform/ui/Graphic.h"
+
+namespace s30 {
+
+class Image : public Graphic {
+public:
+    // Owned by the asset registry, which outlives every scene.
+    const ImageData* sprite = nullptr;
+
+    // The sprite's name (the last part of its resource path), or empty without a sprite.
+    std::string SpriteName() const { return sprite ? sprite->name : std::string(); }
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+};
+
+} // namespace s30

@@ -1,0 +1,86 @@
+#pragma once
+// The UI system: fits every Canvas to the screen, builds each frame's UiDrawList from the active
+// canvas trees, and routes pointers (the mouse and each finger by touch id) to widgets.
+//
+// Draw order: canvases by sort order, then scene order (persistent objects first); inside a canvas
+// the tree in order, each object before its children, so children draw over their parents.
+//
+// Pointers: a pointer going down is hit tested once, to the topmost interactable selectable under it
+// (UiHitTest.h); that widget then gets every event of that pointer until it is released. Events
+// queued in step 2 (from the SDL event pump) are delivered in order, except that a release or move
+// of a pointer that went down in the same frame waits for the next frame, so a hold button is seen
+// held by at least one Update and a tap is never lost. Dispatch* delivers at once (the console).
+//
+// Provides AnimationLog and itself as engine services while added to the engine.
+#include <glm/glm.hpp>
+#include <map>
+#include <vector>
+
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/render/TextMeasurer.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/AnimationLog.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/SafeInsets.h"
+
+namespace s30 {
+
+class Engine;
+class Selectable;
+
+enum class PointerPhase { Down, Move, Up };
+
+class UiSystem : public EngineSubsystem {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The screen the canvases fit (window points; 1280 x 720 until set) and its safe-area insets.
+    void SetScreen(glm::vec2 screenSize, const SafeInsets& insets = {});
+    glm::vec2 screenSize() const { return screen; }
+    // A screen point (window points) in canvas reference pixels.
+    glm::vec2 ScreenToCanvas(glm::vec2 screenPoint) const;
+    // Sizes multi-coloured texts; without one, the approximate measurer is used.
+    void SetTextMeasurer(const TextMeasurer* measurer) { textMeasurer = measurer; }
+
+    // Fits every canvas of both scenes to the screen.
+    void FitCanvases() const;
+    // This frame's UI for the renderer.
+    void BuildDrawList(UiDrawList& out) const;
+
+    // A pointer event in canvas pixels, delivered in the next step 2.
+    void QueuePointer(PointerPhase phase, const PointerEvent& event);
+    // A pointer event delivered at once.
+    void DispatchPointer(PointerPhase phase, const PointerEvent& event);
+    // The widget a pointer is held on, or null.
+    Selectable* Captured(int pointerId) const;
+    // Releases (as not inside) every pointer held on `widget`.
+    void ReleasePointersOn(Selectable& widget);
+
+    AnimationLog& animationLog() { return animations; }
+
+    // Step 2: delivers the pointer events queued since the last frame.
+    void PollEvents(double unscaledDelta) override;
+    // Before the old scene goes: forgets pointers held on its widgets.
+    void OnSceneUnloading(Scene& scene) override;
+
+private:
+    struct Queued {
+        PointerPhase phase;
+        PointerEvent event;
+    };
+    Engine& engine;
+    glm::vec2 screen{1280.0f, 720.0f};
+    SafeInsets screenInsets;
+    const TextMeasurer* textMeasurer = nullptr;
+    AnimationLog animations;
+    std::vector<Queued> queue;
+    std::map<int, Selectable*> captures;
+};
+
+// Builds the UI of every active canvas of the engine's scenes (fitted as they are) into `out`.
+void BuildUiDrawList(const Engine& engine, UiDrawList& out, const TextMeasurer& measurer);
+
+} // namespace s30
