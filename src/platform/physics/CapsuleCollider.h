@@ -16,7 +16,7 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CapsuleCollider>(*this); }
 
 protected:
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
     glm::vec4 ShapeSignature() const override { return glm::vec4(radius, height, float(direction), 0.0f); }
     glm::vec3 LocalCenter() const override { return center; }
 };

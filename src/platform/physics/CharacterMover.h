@@ -66,7 +66,7 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CharacterMover>(*this); }
 
 protected:
-    std::unique_ptr<btCollisionShape> CreateShape() const override;
+    std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
     glm::vec4 ShapeSignature() const override { return glm::vec4(capsuleRadius, capsuleHeight, 0.0f, 0.0f); }
     glm::vec3 LocalCenter() const override { return capsuleCenter; }
     bool FollowsObjectFrame() const override { return false; }

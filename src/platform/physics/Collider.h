@@ -58,8 +58,8 @@ public:
     PhysicsWorld* attachedWorld() const { return world; }
 
 protected:
-    // A new shape for the current settings, at unit scale of the collider's own dimensions.
-    virtual std::unique_ptr<btCollisionShape> CreateShape() const = 0;
+    // A new shape for the current settings and the object's world scale (absolute, non-zero).
+    virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
     // The settings the shape was built from; a change makes PrepareBody rebuild it.
     virtual glm::vec4 ShapeSignature() const = 0;
     // The shape's centre in the object's local space.

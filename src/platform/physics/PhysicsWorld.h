@@ -85,7 +85,8 @@ public:
 
     // Called by colliders as they enter, move in and leave the world.
     void Add(Collider& collider);
-    void Remove(Collider& collider);
+    // `notify` false leaves without trigger exits (the collider's object is being torn down).
+    void Remove(Collider& collider, bool notify = true);
     void Place(Collider& collider);
 
 private:

@@ -1,0 +1,281 @@
+#include "platform/physics/CharacterMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace s30 {
+
+namespace {
+
+constexpr float kMinRadius = 0.01f;
+constexpr float kTiny = 1e-5f;
+constexpr int kSlideIterations = 4;
+const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+
+glm::vec3 Horizontal(const glm::vec3& v) {
+    return glm::vec3(v.x, 0.0f, v.z);
+}
+
+// Sweeps and slides of one capsule through one world; positions are the capsule's centre.
+class Sweeper {
+public:
+    Sweeper(const PhysicsWorld& physicsWorld, const CharacterMover& characterMover, float minWalkableY)
+        : world(physicsWorld), mover(characterMover), walkableY(minWalkableY) {
+        halfSegment = std::max(0.0f, mover.height() * 0.5f - mover.radius());
+    }
+
+    bool Sweep(const glm::vec3& center, const glm::vec3& direction, float distance, RaycastHit& hit) const {
+        return world.CapsuleSweep(center - kUp * halfSegment, center + kUp * halfSegment, mover.radius(),
+                                  direction, distance, mover.collisionMask, hit, &mover);
+    }
+
+    bool Walkable(const glm::vec3& normal) const { return normal.y >= walkableY; }
+
+    uint8_t FlagOf(const glm::vec3& center, const RaycastHit& hit) const {
+        if (hit.point.y < center.y - halfSegment) {
+            return CollidedBelow;
+        }
+        if (hit.point.y > center.y + halfSegment) {
+            return CollidedAbove;
+        }
+        return CollidedSides;
+    }
+
+    // Moves the capsule by `delta`, sliding along what it hits. Walking (horizontal) moves treat
+    // surfaces too steep to walk as vertical walls; falling moves stop on walkable ground.
+    glm::vec3 Slide(glm::vec3 center, const glm::vec3& delta, bool walking, uint8_t& flags,
+                    bool* landed = nullptr) const {
+        const float skin = mover.skinWidth;
+        glm::vec3 remaining = delta;
+        glm::vec3 previousNormal(0.0f);
+        for (int i = 0; i < kSlideIterations; ++i) {
+            const float length = glm::length(remaining);
+            if (length < kTiny) {
+                break;
+            }
+            const glm::vec3 direction = remaining / length;
+            RaycastHit hit;
+            if (!Sweep(center, direction, length + skin, hit)) {
+                center += remaining;
+                break;
+            }
+            const float travel = std::clamp(hit.distance - skin, 0.0f, length);
+            center += direction * travel;
+            flags |= FlagOf(center, hit);
+            remaining = direction * (length - travel);
+
+            glm::vec3 normal = hit.normal;
+            if (walking && !Walkable(normal)) {
+                const glm::vec3 flat = Horizontal(normal);
+                if (glm::length(flat) > kTiny) {
+                    normal = glm::normalize(flat);
+                }
+            }
+            if (!walking && direction.y < 0.0f && Walkable(normal)) {
+                if (landed) {
+                    *landed = true;
+                }
+                break;
+            }
+            remaining -= normal * glm::dot(remaining, normal);
+            // In a crease between two surfaces, follow the crease instead of going back into the first.
+            if (i > 0 && glm::dot(remaining, previousNormal) < 0.0f) {
+                const glm::vec3 crease = glm::cross(previousNormal, normal);
+                const float creaseLength = glm::length(crease);
+                remaining = creaseLength > kTiny
+                                ? crease / creaseLength * glm::dot(remaining, crease / creaseLength)
+                                : glm::vec3(0.0f);
+            }
+            previousNormal = normal;
+        }
+        return center;
+    }
+
+    // Ground within `distance` below, with a walkable normal.
+    bool GroundBelow(const glm::vec3& center, float distance, RaycastHit& hit) const {
+        return Sweep(center, -kUp, distance, hit) && Walkable(hit.normal);
+    }
+
+    float halfSegment = 0.0f;
+
+private:
+    const PhysicsWorld& world;
+    const CharacterMover& mover;
+    float walkableY;
+};
+
+} // namespace
+
+CharacterMover::CharacterMover() {
+    isKinematic = true;
+}
+
+void CharacterMover::SetHeight(float value) {
+    capsuleHeight = std::isfinite(value) ? std::max(value, 2.0f * capsuleRadius) : capsuleHeight;
+}
+
+void CharacterMover::SetRadius(float value) {
+    if (std::isfinite(value)) {
+        capsuleRadius = std::max(value, kMinRadius);
+        capsuleHeight = std::max(capsuleHeight, 2.0f * capsuleRadius);
+    }
+}
+
+void CharacterMover::SetCenter(const glm::vec3& value) {
+    capsuleCenter = value;
+}
+
+glm::vec3 CharacterMover::BottomSphereCenter() const {
+    return gameObject().WorldPosition() + capsuleCenter -
+           kUp * std::max(0.0f, capsuleHeight * 0.5f - capsuleRadius);
+}
+
+glm::vec3 CharacterMover::TopSphereCenter() const {
+    return gameObject().WorldPosition() + capsuleCenter +
+           kUp * std::max(0.0f, capsuleHeight * 0.5f - capsuleRadius);
+}
+
+std::unique_ptr<btCollisionShape> CharacterMover::CreateShape(const glm::vec3& /*scale*/) const {
+    return std::make_unique<btCapsuleShape>(capsuleRadius,
+                                            std::max(0.0f, capsuleHeight - 2.0f * capsuleRadius));
+}
+
+uint8_t CharacterMover::Move(const glm::vec3& displacement) {
+    GameObject& object = gameObject();
+    const glm::vec3 start = object.WorldPosition() + capsuleCenter;
+    PhysicsWorld* world = attachedWorld();
+    flags = CollidedNone;
+    if (!world || !std::isfinite(displacement.x) || !std::isfinite(displacement.y) ||
+        !std::isfinite(displacement.z)) {
+        // Nothing to collide with (or nothing sane to do): move freely, or not at all.
+        if (!world && std::isfinite(glm::dot(displacement, displacement))) {
+            object.SetWorldPosition(object.WorldPosition() + displacement);
+        }
+        grounded = false;
+        const float dt = engine().deltaTime();
+        lastVelocity = dt > 0.0f ? (object.WorldPosition() + capsuleCenter - start) / dt : glm::vec3(0.0f);
+        return flags;
+    }
+    world->Place(*this);
+    const float walkableY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f;
+    const Sweeper sweeper(*world, *this, walkableY);
+    const float skin = std::max(skinWidth, 1e-4f);
+    const float probe = 2.0f * skin + 0.02f;
+    const bool wasGrounded = grounded;
+    const bool rising = displacement.y > kTiny;
+
+    // Out of anything the capsule was left overlapping (a taller capsule, a door moving in).
+    glm::vec3 center =
+        start + world->CapsulePushOut(start - kUp * sweeper.halfSegment, start + kUp * sweeper.halfSegment,
+                                      capsuleRadius, collisionMask, this);
+
+    // Across.
+    const glm::vec3 across = Horizontal(displacement);
+    const glm::vec3 beforeAcross = center;
+    if (glm::length(across) > kTiny) {
+        uint8_t plainFlags = CollidedNone;
+        const glm::vec3 plain = sweeper.Slide(center, across, true, plainFlags);
+        glm::vec3 chosen = plain;
+        uint8_t chosenFlags = plainFlags;
+        if (wasGrounded && !rising && stepOffset > 0.0f) {
+            // Up, across, down: taken only when it gets farther and lands on walkable ground.
+            RaycastHit hit;
+            const float up = sweeper.Sweep(center, kUp, stepOffset + skin, hit)
+                                 ? std::clamp(hit.distance - skin, 0.0f, stepOffset)
+                                 : stepOffset;
+            uint8_t stepFlags = CollidedNone;
+            const glm::vec3 raised = sweeper.Slide(center + kUp * up, across, true, stepFlags);
+            if (up > kTiny && sweeper.GroundBelow(raised, up + skin, hit)) {
+                const glm::vec3 landed = raised - kUp * std::max(0.0f, hit.distance - skin);
+                const float plainProgress = glm::length(Horizontal(plain - center));
+                const float stepProgress = glm::length(Horizontal(landed - center));
+                if (stepProgress > plainProgress + 1e-4f) {
+                    chosen = landed;
+                    chosenFlags = stepFlags | CollidedBelow;
+                }
+            }
+        }
+        center = chosen;
+        flags |= chosenFlags;
+    }
+
+    // Up or down.
+    bool landed = false;
+    const glm::vec3 vertical(0.0f, displacement.y, 0.0f);
+    if (std::abs(displacement.y) > kTiny) {
+        center = sweeper.Slide(center, vertical, false, flags, &landed);
+    }
+
+    // Down steps and slopes: stay on the ground rather than leaving it for a frame.
+    RaycastHit below;
+    if (wasGrounded && !rising && !landed && !sweeper.GroundBelow(center, probe, below) &&
+        sweeper.GroundBelow(center, stepOffset + skin, below)) {
+        center -= kUp * std::max(0.0f, below.distance - skin);
+    }
+
+    if (stopAtLedges && wasGrounded && !rising && !sweeper.GroundBelow(center, stepOffset + skin, below)) {
+        // Would walk off: keep the place before going across, and only the vertical part.
+        flags = CollidedNone;
+        landed = false;
+        center = beforeAcross;
+        if (std::abs(displacement.y) > kTiny) {
+            center = sweeper.Slide(center, vertical, false, flags, &landed);
+        }
+    }
+
+    // Rising without touching below is never grounded, even with the floor still within the probe.
+    grounded = !(rising && !(flags & CollidedBelow)) && sweeper.GroundBelow(center, probe, below);
+    ground = grounded ? below.normal : kUp;
+    if (grounded) {
+        flags |= CollidedBelow;
+    }
+
+    object.SetWorldPosition(center - capsuleCenter);
+    world->Place(*this);
+    const float dt = engine().deltaTime();
+    lastVelocity = dt > 0.0f ? (center - start) / dt : glm::vec3(0.0f);
+    return flags;
+}
+
+void CharacterMover::Teleport(const glm::vec3& position) {
+    gameObject().SetWorldPosition(position);
+    flags = CollidedNone;
+    lastVelocity = glm::vec3(0.0f);
+    grounded = false;
+    ground = kUp;
+    PhysicsWorld* world = attachedWorld();
+    if (!world) {
+        return;
+    }
+    world->Place(*this);
+    const float walkableY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f;
+    const Sweeper sweeper(*world, *this, walkableY);
+    RaycastHit hit;
+    grounded = sweeper.GroundBelow(position + capsuleCenter, 2.0f * std::max(skinWidth, 1e-4f) + 0.02f, hit);
+    if (grounded) {
+        ground = hit.normal;
+    }
+}
+
+bool CharacterMover::CanStandUp(float standingHeight) const {
+    const PhysicsWorld* world = attachedWorld();
+    if (!world || !std::isfinite(standingHeight)) {
+        return true;
+    }
+    const float standing = std::max(standingHeight, 2.0f * capsuleRadius);
+    const glm::vec3 center = gameObject().WorldPosition() + capsuleCenter;
+    const float bottom = center.y - capsuleHeight * 0.5f;
+    const glm::vec3 standingCenter(center.x, bottom + standing * 0.5f, center.z);
+    const float half = standing * 0.5f - capsuleRadius;
+    // A hair thinner than the capsule, so walls it rests against do not count as overhead.
+    const float radiusTested = std::max(capsuleRadius - skinWidth * 0.5f, kMinRadius);
+    return !world->CapsuleOverlap(standingCenter - kUp * half, standingCenter + kUp * half, radiusTested,
+                                  collisionMask, this);
+}
+
+} // namespace s30
