@@ -37,20 +37,24 @@ Shape HudDisc(Canvas& c, bool accent) {
 void DrawFire(Canvas& c) {
     HudDisc(c, true);
     Vec2 m = c.Centre();
-    float s = c.Width() / 160.0f;
-    // A round of ammunition standing upright.
-    Shape casing = RectShape(m.x - 11 * s, m.y - 4 * s, m.x + 11 * s, m.y + 34 * s, 2 * s);
-    Shape bullet =
-        Intersect(Ellipse({m.x, m.y - 4 * s}, {11 * s, 34 * s}), RectShape(0, 0, 999, m.y - 4 * s));
-    Shape rim = RectShape(m.x - 13 * s, m.y + 30 * s, m.x + 13 * s, m.y + 36 * s, 1.5f * s);
-    c.Shadow(Union({casing, bullet, rim}), {0, 3 * s}, 5 * s, Palette::Shadow(0.6f));
-    c.Fill(bullet, ArtKit::Metal(m.y - 38 * s, m.y, Hex(0xc87a3a)));
-    c.Fill(casing, Linear({m.x - 11 * s, 0}, {m.x + 11 * s, 0},
+    float s = c.Width() / 110.0f;
+    // A reticle ring around a round of ammunition standing upright.
+    Shape ring =
+        Union({Ring(m, 34 * s, 3.5f * s), Capsule(m - Vec2{44 * s, 0}, m - Vec2{30 * s, 0}, 1.8f * s),
+               Capsule(m + Vec2{30 * s, 0}, m + Vec2{44 * s, 0}, 1.8f * s)});
+    ArtKit::Glyph(c, ring);
+    m.y += 2 * s;
+    Shape casing = RectShape(m.x - 9 * s, m.y - 6 * s, m.x + 9 * s, m.y + 22 * s, 1.5f * s);
+    Shape bullet = Intersect(Ellipse({m.x, m.y - 6 * s}, {9 * s, 22 * s}), RectShape(0, 0, 999, m.y - 6 * s));
+    Shape rim = RectShape(m.x - 10.5f * s, m.y + 19 * s, m.x + 10.5f * s, m.y + 24 * s, 1.2f * s);
+    Shape round = Union({casing, bullet, rim});
+    c.Shadow(round, {0, 3 * s}, 5 * s, Palette::Shadow(0.6f));
+    c.Fill(Grown(round, 1.5f * s), Palette::Ink());
+    c.Fill(bullet, ArtKit::Metal(m.y - 28 * s, m.y - 6 * s, Hex(0xb8a890)));
+    c.Fill(casing, Linear({m.x - 9 * s, 0}, {m.x + 9 * s, 0},
                           Stops{{0, Hex(0xa77a1e)}, {0.35f, Palette::GoldLight()}, {1, Hex(0x8a5e12)}}));
-    c.Fill(rim, Linear({m.x - 13 * s, 0}, {m.x + 13 * s, 0},
+    c.Fill(rim, Linear({m.x - 10.5f * s, 0}, {m.x + 10.5f * s, 0},
                        Stops{{0, Hex(0x8a5e12)}, {0.35f, Palette::GoldLight()}, {1, Hex(0x6a440a)}}));
-    c.Fill(Outline(RectShape(m.x - 11 * s, m.y - 4 * s, m.x + 11 * s, m.y - 1 * s), 1),
-           Color{0, 0, 0, 0.35f});
 }
 
 void DrawZoom(Canvas& c) {
@@ -233,10 +237,10 @@ void DrawMiniMapRing(Canvas& c) {
     }
     // North marker: an orange badge on the ring with an N.
     Vec2 north = m + Vec2{0, -r};
-    Shape badge = Circle(north, 11);
+    Shape badge = Circle(north, 13);
     ArtKit::Plate(c, badge,
                   {Palette::Orange(), Palette::OrangeDark(), Hex(0x3a1a04), 1, 3, 3, 0.4f, 0.15f, 1.5f});
-    c.Fill(PixelFont::TextCentred("N", north + Vec2{0, 0.5f}, 2.2f), Palette::Cream());
+    c.Fill(PixelFont::TextCentred("N", north, 2), Palette::Cream());
 }
 
 void DrawMiniMapPlayer(Canvas& c) {

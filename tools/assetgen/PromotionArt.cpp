@@ -200,13 +200,14 @@ void Icon(Canvas& c, int game, Rng& rng, bool promo) {
     if (promo) {
         c.Stroke(Grown(tile, -w * 0.015f), w * 0.035f, Palette::Gold());
         c.Bevel(Outline(Grown(tile, -w * 0.015f), w * 0.035f), 2, 0.5f);
-        // NEW ribbon in the top right corner.
-        Shape ribbon = Intersect(
-            Turned(RectShape(w * 0.45f, w * 0.16f, w * 1.2f, w * 0.3f), {w * 0.8f, w * 0.2f}, pi / 4), tile);
-        c.Fill(ribbon, Linear({0, 0}, Palette::Red(), {0, w}, Palette::RedDark()));
-        Shape label = Turned(PixelFont::TextCentred("NEW", {w * 0.76f, w * 0.24f}, w * 0.026f),
-                             {w * 0.76f, w * 0.24f}, pi / 4);
-        c.Fill(label, Palette::Cream());
+        // NEW ribbon across the top right corner, running down-right through `p`.
+        Vec2 p{w * 0.72f, w * 0.28f};
+        Shape ribbon =
+            Intersect(Turned(RectShape(p.x - w, p.y - w * 0.08f, p.x + w, p.y + w * 0.08f), p, pi / 4), tile);
+        c.Shadow(ribbon, {0, 2}, 3, Palette::Shadow(0.5f));
+        c.Fill(ribbon, Linear({0, 0}, Palette::Red(), {0, w * 0.6f}, Palette::RedDark()));
+        c.Bevel(ribbon, 2, 0.4f);
+        c.Fill(Turned(PixelFont::TextCentred("NEW", p, w * 0.018f), p, pi / 4), Palette::Cream());
     } else {
         c.Stroke(Grown(tile, -1), 2, Color{0, 0, 0, 0.6f});
     }
