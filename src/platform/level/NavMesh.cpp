@@ -34,6 +34,17 @@ float TriangleArea2D(const float* a, const float* b, const float* c) {
     return std::fabs((b[0] - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (b[2] - a[2])) * 0.5f;
 }
 
+// Detour has no defence against infinities or NaNs in query points (see kMaxNavCoordinate).
+bool Sane(const glm::vec3& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
+           std::fabs(p.x) <= kMaxNavCoordinate && std::fabs(p.y) <= kMaxNavCoordinate &&
+           std::fabs(p.z) <= kMaxNavCoordinate;
+}
+
+bool SaneLength(float length) {
+    return std::isfinite(length) && length >= 0.0f && length <= kMaxNavCoordinate;
+}
+
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -114,6 +125,9 @@ LoadResult<NavMesh> NavMesh::FromTiles(const NavMeshTiles& tiles, std::string_vi
 }
 
 NavPoint NavMesh::NearestPoint(const glm::vec3& point) const {
+    if (!Sane(point)) {
+        return {};
+    }
     const dtQueryFilter filter = WalkFilter();
     dtPolyRef ref = 0;
     float nearest[3];
@@ -125,6 +139,9 @@ NavPoint NavMesh::NearestPoint(const glm::vec3& point) const {
 }
 
 bool NavMesh::IsOnMesh(const glm::vec3& point, float horizontalTolerance, float verticalTolerance) const {
+    if (!Sane(point) || !SaneLength(horizontalTolerance) || !SaneLength(verticalTolerance)) {
+        return false;
+    }
     const dtQueryFilter filter = WalkFilter();
     const float extents[3] = {horizontalTolerance, verticalTolerance, horizontalTolerance};
     dtPolyRef ref = 0;
@@ -138,6 +155,9 @@ bool NavMesh::IsOnMesh(const glm::vec3& point, float horizontalTolerance, float 
 }
 
 NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
+    if (!Sane(from) || !Sane(to)) {
+        return {};
+    }
     const dtQueryFilter filter = WalkFilter();
     dtPolyRef startRef = 0;
     dtPolyRef endRef = 0;
@@ -180,6 +200,9 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
 NavRaycastHit NavMesh::Raycast(const glm::vec3& from, const glm::vec3& to) const {
     const dtQueryFilter filter = WalkFilter();
     NavRaycastHit result;
+    if (!Sane(from) || !Sane(to)) {
+        return result;
+    }
     dtPolyRef startRef = 0;
     float start[3];
     if (dtStatusFailed(query->findNearestPoly(&from.x, &kSnapExtents.x, &filter, &startRef, start)) ||
@@ -222,6 +245,9 @@ NavRaycastHit NavMesh::Raycast(const glm::vec3& from, const glm::vec3& to) const
 
 NavPoint NavMesh::RandomPointNear(const glm::vec3& centre, float radius,
                                   const std::function<float()>& random01) const {
+    if (!Sane(centre)) {
+        return {};
+    }
     const dtQueryFilter filter = WalkFilter();
     dtPolyRef startRef = 0;
     float start[3];
@@ -229,7 +255,7 @@ NavPoint NavMesh::RandomPointNear(const glm::vec3& centre, float radius,
         startRef == 0) {
         return {};
     }
-    const float searchRadius = std::isfinite(radius) && radius > 0.0f ? radius : 0.0f;
+    const float searchRadius = SaneLength(radius) ? radius : 0.0f;
     std::array<dtPolyRef, kMaxNearbyPolygons> nearby;
     int nearbyCount = 0;
     if (dtStatusFailed(query->findPolysAroundCircle(startRef, start, searchRadius, &filter, nearby.data(),

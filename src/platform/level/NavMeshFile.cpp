@@ -1,6 +1,7 @@
 #include "platform/level/NavMeshFile.h"
 
 #include <DetourNavMesh.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -77,6 +78,12 @@ std::uint64_t Align4(std::uint64_t size) {
     return (size + 3) & ~std::uint64_t{3};
 }
 
+// Detour squares coordinate differences in single precision; larger values could overflow to
+// infinity, and its closest-edge search then finds no edge and follows a null pointer.
+bool SaneCoordinate(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxNavCoordinate;
+}
+
 } // namespace
 
 std::string CheckDetourTile(const unsigned char* data, std::size_t size, std::uint32_t maxPolys) {
@@ -104,14 +111,21 @@ std::string CheckDetourTile(const unsigned char* data, std::size_t size, std::ui
         header.offMeshBase != header.polyCount - header.offMeshConCount) {
         return "tile detail mesh or off-mesh counts do not match its polygons";
     }
+    if (header.maxLinkCount == 0) {
+        return "tile has no room for links";
+    }
     for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(header.bmin[i]) || !std::isfinite(header.bmax[i]) ||
+        if (!SaneCoordinate(header.bmin[i]) || !SaneCoordinate(header.bmax[i]) ||
             header.bmin[i] > header.bmax[i]) {
             return "tile bounds are not finite";
         }
     }
-    if (!std::isfinite(header.bvQuantFactor)) {
-        return "tile bounding-volume scale is not finite";
+    // Detour quantises positions into 16 bits with this factor.
+    const float quantised =
+        header.bvQuantFactor * std::max({header.bmax[0] - header.bmin[0], header.bmax[1] - header.bmin[1],
+                                         header.bmax[2] - header.bmin[2]});
+    if (!(header.bvQuantFactor > 0.0f) || !(quantised <= 65535.0f)) {
+        return "tile bounding-volume scale out of range";
     }
     // The same section layout that dtNavMesh::addTile assumes.
     const std::uint64_t vertsBytes = Align4(sizeof(float) * 3ull * header.vertCount);
@@ -147,7 +161,7 @@ std::string CheckDetourTile(const unsigned char* data, std::size_t size, std::ui
     for (int i = 0; i < header.vertCount * 3; ++i) {
         float v;
         std::memcpy(&v, vertsAt + sizeof(float) * i, sizeof v);
-        if (!std::isfinite(v)) {
+        if (!SaneCoordinate(v)) {
             return "tile vertex " + std::to_string(i / 3) + " is not finite";
         }
     }
@@ -183,27 +197,36 @@ std::string CheckDetourTile(const unsigned char* data, std::size_t size, std::ui
             detail.triCount == 0) {
             return "detail mesh " + std::to_string(i) + " lies outside the detail data";
         }
+        // Detour's search for the closest boundary edge assumes every polygon has one.
+        bool hasBoundaryEdge = false;
         for (unsigned t = 0; t < detail.triCount; ++t) {
             const unsigned char* tri = detailTrisAt + 4ull * (detail.triBase + t);
             for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= poly.vertCount + detail.vertCount) {
                     return "detail mesh " + std::to_string(i) + " refers to a missing vertex";
                 }
+                hasBoundaryEdge =
+                    hasBoundaryEdge || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
             }
+        }
+        if (!hasBoundaryEdge) {
+            return "detail mesh " + std::to_string(i) + " has no boundary edge";
         }
     }
     for (int i = 0; i < header.detailVertCount * 3; ++i) {
         float v;
         std::memcpy(&v, detailVertsAt + sizeof(float) * i, sizeof v);
-        if (!std::isfinite(v)) {
+        if (!SaneCoordinate(v)) {
             return "detail vertex " + std::to_string(i / 3) + " is not finite";
         }
     }
     for (int i = 0; i < header.bvNodeCount; ++i) {
         dtBVNode node;
         std::memcpy(&node, bvAt + sizeof(dtBVNode) * i, sizeof node);
-        if (node.i >= header.polyCount) {
-            return "bounding-volume node " + std::to_string(i) + " refers to a missing polygon";
+        // A leaf names a polygon; an inner node skips its subtree, and the skip must stay in the tree.
+        if (node.i >= header.polyCount ||
+            (node.i < 0 && -static_cast<long long>(node.i) > header.bvNodeCount - i)) {
+            return "bounding-volume node " + std::to_string(i) + " points outside the tile";
         }
     }
     for (int i = 0; i < header.offMeshConCount; ++i) {

@@ -18,6 +18,8 @@
 namespace s30 {
 
 inline constexpr std::uint32_t kNavMeshFileVersion = 1;
+// Mesh coordinates and query points beyond this many metres from the origin are refused.
+inline constexpr float kMaxNavCoordinate = 1.0e6f;
 
 struct NavMeshTiles {
     float origin[3] = {0.0f, 0.0f, 0.0f};

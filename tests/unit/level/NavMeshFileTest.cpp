@@ -111,11 +111,11 @@ TEST_F(NavMeshFileTest, RejectsAPolygonThatPointsPastTheVertices) {
 TEST_F(NavMeshFileTest, RandomlyDamagedTilesLoadOrFailButNeverBreakQueries) {
     std::mt19937 random(7);
     int loaded = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         NavMeshTiles copy = *tiles;
         auto& tile = copy.tiles[0];
         std::uniform_int_distribution<std::size_t> at(0, tile.size() - 1);
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 1 + round % 8; ++k) {
             tile[at(random)] = static_cast<unsigned char>(random());
         }
         const auto decoded = DecodeNavMesh(EncodeNavMesh(copy), "damaged.nav");

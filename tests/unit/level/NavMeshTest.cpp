@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 #include "SmallLevel.h"
@@ -131,6 +132,22 @@ TEST_F(SmallLevelNavigation, RandomPointToleratesAGeneratorOutsideTheUnitRange) 
         ASSERT_TRUE(point.found);
         EXPECT_TRUE(mesh->IsOnMesh(point.position, 0.05f, 0.3f));
     }
+}
+
+TEST_F(SmallLevelNavigation, QueriesWithNonFiniteOrHugePointsFindNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::mt19937 random(3);
+    for (const glm::vec3 bad :
+         {glm::vec3(std::nanf(""), 0, 0), glm::vec3(0, inf, 0), glm::vec3(0, 0, -1e30f)}) {
+        EXPECT_TRUE(mesh->FindPath(bad, {0, 0, -5}).corners.empty());
+        EXPECT_TRUE(mesh->FindPath({0, 0, -5}, bad).corners.empty());
+        EXPECT_FALSE(mesh->NearestPoint(bad).found);
+        EXPECT_FALSE(mesh->IsOnMesh(bad, 0.5f, 1.0f));
+        EXPECT_FALSE(mesh->Raycast({0, 0, -5}, bad).blocked);
+        EXPECT_FALSE(mesh->RandomPointNear(bad, 3.0f, random).found);
+    }
+    EXPECT_FALSE(mesh->IsOnMesh({0, 0, -5}, std::nanf(""), 1.0f));
+    EXPECT_TRUE(mesh->RandomPointNear({0, 0, -5}, inf, random).found) << "a bad radius searches no farther";
 }
 
 } // namespace
