@@ -49,6 +49,8 @@ private:
     InputState& input;
     UiSystem& ui;
     std::vector<_SDL_GameController*> controllers;
+    glm::vec2 windowSize{1280.0f, 720.0f};
+    bool initedControllers = false;
     bool paused = false;
     bool mouseFingerDown = false;
 };

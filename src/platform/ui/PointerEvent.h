@@ -5,8 +5,10 @@
 namespace s30 {
 
 struct PointerEvent {
-    static constexpr int kMouse = -1;
-    int pointerId = kMouse;
+    static constexpr long long kMouse = -1;
+    // The console's `pointer` command holds widgets with this id.
+    static constexpr long long kConsole = -2;
+    long long pointerId = kMouse;
     glm::vec2 position{0.0f};
 };
 

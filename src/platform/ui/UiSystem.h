@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSubsystem.h"
+#include "platform/render/ApproximateTextMeasurer.h"
 #include "platform/render/TextMeasurer.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/AnimationLog.h"
@@ -55,7 +56,12 @@ public:
     // A pointer event delivered at once.
     void DispatchPointer(PointerPhase phase, const PointerEvent& event);
     // The widget a pointer is held on, or null.
-    Selectable* Captured(int pointerId) const;
+    Selectable* Captured(long long pointerId) const;
+    // Holds a pointer down on a widget without hit testing (the console's `pointer`); a pointer
+    // already held elsewhere is released first.
+    void PointerDownOn(Selectable& widget, long long pointerId);
+    // Releases a pointer held on a widget, over it; false when that pointer does not hold it.
+    bool PointerUpOn(Selectable& widget, long long pointerId);
     // Releases (as not inside) every pointer held on `widget`.
     void ReleasePointersOn(Selectable& widget);
 
@@ -71,16 +77,25 @@ private:
         PointerPhase phase;
         PointerEvent event;
     };
+    struct Capture {
+        Selectable* widget = nullptr;
+        glm::vec2 lastPosition{0.0f};
+    };
+    void Release(long long pointerId, glm::vec2 position, bool allowInside);
     Engine& engine;
     glm::vec2 screen{1280.0f, 720.0f};
     SafeInsets screenInsets;
     const TextMeasurer* textMeasurer = nullptr;
+    ApproximateTextMeasurer approximateMeasurer;
     AnimationLog animations;
     std::vector<Queued> queue;
-    std::map<int, Selectable*> captures;
+    std::map<long long, Capture> captures;
 };
 
-// Builds the UI of every active canvas of the engine's scenes (fitted as they are) into `out`.
+// Builds the UI of every active canvas of the engine's scenes (fitted as they are) into `out`,
+// appending to what it holds.
 void BuildUiDrawList(const Engine& engine, UiDrawList& out, const TextMeasurer& measurer);
+// The same with the approximate text measurer.
+void BuildUiDrawList(const Engine& engine, UiDrawList& out);
 
 } // namespace s30
