@@ -1,0 +1,76 @@
+#include "platform/fps/FpsLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fps/FpsInput.h"
+
+namespace s30 {
+
+namespace {
+
+constexpr float kRecoilRecovery = 9.0f; // per second, as a fraction of the kick left
+
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+} // namespace
+
+void FpsLook::Awake() {
+    input = gameObject().GetComponent<FpsInput>();
+    fieldOfView = normalFieldOfView;
+    zoomTarget = normalFieldOfView;
+}
+
+void FpsLook::AddRecoil(float up, float side) {
+    kickUp += Finite(up);
+    kickSide += Finite(side);
+}
+
+void FpsLook::SetZoom(bool zoomed, float zoomedFieldOfView) {
+    zooming = zoomed;
+    zoomTarget = zoomed ? std::clamp(zoomedFieldOfView, 1.0f, 179.0f) : normalFieldOfView;
+}
+
+void FpsLook::Update() {
+    if (input && inputEnabled) {
+        input->Refill();
+        yaw = std::fmod(yaw + Finite(input->lookX) * degreesPerLookUnit, 360.0f);
+        pitch -= Finite(input->lookY) * degreesPerLookUnit;
+    }
+    const float dt = engine().deltaTime();
+    const float recover = 1.0f - std::exp(-kRecoilRecovery * dt);
+    kickUp -= kickUp * recover;
+    kickSide -= kickSide * recover;
+    fieldOfView += (zoomTarget - fieldOfView) * (1.0f - std::exp(-zoomSharpness * dt));
+    Apply();
+}
+
+void FpsLook::Apply() {
+    const float base = baseOrientation.x;
+    pitch = std::clamp(pitch, -maxPitch - base, maxPitch - base);
+    // Recoil lifts the view (negative pitch looks up) but never past the limit.
+    const float viewPitch = std::clamp(base + pitch - kickUp, -maxPitch, maxPitch);
+    gameObject().transform.localEulerAngles = {0.0f, baseOrientation.y + yaw + kickSide, 0.0f};
+    if (camera) {
+        camera->transform.localPosition = {0.0f, eyeHeight, 0.0f};
+        camera->transform.localEulerAngles = {viewPitch, 0.0f, baseOrientation.z + roll};
+    }
+}
+
+glm::quat FpsLook::ViewRotation() const {
+    return camera ? camera->WorldRotation() : gameObject().WorldRotation();
+}
+
+glm::vec3 FpsLook::ViewForward() const {
+    return ViewRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+glm::vec3 FpsLook::ViewPosition() const {
+    return camera ? camera->WorldPosition() : gameObject().WorldPosition() + glm::vec3(0.0f, eyeHeight, 0.0f);
+}
+
+} // namespace s30

@@ -1,0 +1,117 @@
+#include "platform/fps/Grenade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fps/CharacterDamage.h"
+#include "platform/fps/FpsLayers.h"
+#include "platform/fps/FpsSounds.h"
+#include "platform/fps/FpsWorld.h"
+#include "platform/fps/HitLocation.h"
+#include "platform/fps/LightFlash.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace s30 {
+
+namespace {
+
+constexpr float kSurfaceLift = 0.05f;
+constexpr float kExplosionVolume = 1.0f;
+
+} // namespace
+
+void Grenade::Arm() {
+    const double fuse = std::isfinite(fuseSeconds) && fuseSeconds > 0.0f ? fuseSeconds : 0.0;
+    explodesAt = engine().time() + fuse;
+}
+
+void Grenade::Update() {
+    const double now = engine().time();
+    if (done) {
+        if (now >= removeAt) {
+            engine().Destroy(gameObject());
+        }
+        return;
+    }
+    const float dt = engine().deltaTime();
+    glm::vec3 position = gameObject().transform.localPosition;
+    const glm::vec3 step = velocity * dt;
+    const float length = glm::length(step);
+    const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
+    RaycastHit hit;
+    if (physics && length > 1e-6f && std::isfinite(length) &&
+        physics->Raycast(position, step / length, length, FpsLayers::kGrenadeMask, hit)) {
+        position = hit.point + hit.normal * kSurfaceLift;
+        velocity = glm::reflect(velocity, hit.normal) * bounciness;
+    } else if (std::isfinite(length)) {
+        position += step;
+    }
+    velocity.y -= gravity * dt;
+    gameObject().transform.localPosition = position;
+    if (now >= explodesAt) {
+        Explode();
+    }
+}
+
+void Grenade::Explode() {
+    if (done) {
+        return;
+    }
+    done = true;
+    const glm::vec3 centre = gameObject().WorldPosition();
+    if (const PhysicsWorld* physics = engine().Get<PhysicsWorld>(); physics && radius > 0.0f) {
+        struct Target {
+            HitLocation* part = nullptr;
+            float distance = 0.0f;
+            HitLocation* torso = nullptr;
+        };
+        std::map<CharacterDamage*, Target> targets;
+        std::vector<CharacterDamage*> order; // first found first, so results do not depend on addresses
+        for (GameObject* o : physics->SphereOverlap(centre, radius, LayerBit(FpsLayers::kEnemyHitBox))) {
+            HitLocation* part = o->GetComponent<HitLocation>();
+            CharacterDamage* owner = part ? part->characterDamage() : nullptr;
+            if (!owner) {
+                continue;
+            }
+            const float d = glm::distance(centre, o->WorldPosition());
+            auto [it, added] = targets.try_emplace(owner);
+            if (added) {
+                order.push_back(owner);
+            }
+            Target& t = it->second;
+            if (!t.part || d < t.distance) {
+                t.part = part;
+                t.distance = d;
+            }
+            if (part->region == BodyRegion::Torso) {
+                t.torso = part;
+            }
+        }
+        for (CharacterDamage* owner : order) {
+            const Target& t = targets[owner];
+            const float damage = maxDamage * std::clamp(1.0f - t.distance / radius, 0.0f, 1.0f);
+            if (damage <= 0.0f) {
+                continue;
+            }
+            HitLocation* via = t.torso ? t.torso : t.part;
+            glm::vec3 away = via->gameObject().WorldPosition() - centre;
+            away = glm::length(away) > 1e-6f ? glm::normalize(away) : glm::vec3(0.0f, 1.0f, 0.0f);
+            via->ApplyHit(damage, away, centre, thrower, true, true);
+        }
+    }
+    glare = gameObject().GetComponent<LightFlash>();
+    if (!glare) {
+        glare = &gameObject().AddComponent<LightFlash>();
+        glare->intensity = 8.0f;
+        glare->range = radius * 2.0f;
+        glare->offset = 0.0f;
+    }
+    glare->Flash(kGlareSeconds);
+    removeAt = engine().time() + kGlareSeconds;
+    FpsWorld::PlaySound(engine(), fps_sounds::kExplosion, centre, kExplosionVolume);
+}
+
+} // namespace s30
