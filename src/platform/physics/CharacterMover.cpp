@@ -17,6 +17,8 @@ constexpr float kTiny = 1e-5f;
 constexpr int kSlideIterations = 4;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
+enum class SlideMode { Walk, Raised, Fall };
+
 glm::vec3 Horizontal(const glm::vec3& v) {
     return glm::vec3(v.x, 0.0f, v.z);
 }
@@ -46,9 +48,10 @@ public:
         return CollidedSides;
     }
 
-    // Moves the capsule by `delta`, sliding along what it hits. Walking (horizontal) moves treat
-    // surfaces too steep to walk as vertical walls; falling moves stop on walkable ground.
-    glm::vec3 Slide(glm::vec3 center, const glm::vec3& delta, bool walking, uint8_t& flags,
+    // Moves the capsule by `delta`, sliding along what it hits. Walking moves treat surfaces too
+    // steep to walk as vertical walls (raised moves treat every surface so, so that a step never
+    // climbs more than the step offset); falling moves stop on walkable ground.
+    glm::vec3 Slide(glm::vec3 center, const glm::vec3& delta, SlideMode mode, uint8_t& flags,
                     bool* landed = nullptr) const {
         const float skin = mover.skinWidth;
         glm::vec3 remaining = delta;
@@ -70,13 +73,13 @@ public:
             remaining = direction * (length - travel);
 
             glm::vec3 normal = hit.normal;
-            if (walking && !Walkable(normal)) {
+            if (mode == SlideMode::Raised || (mode == SlideMode::Walk && !Walkable(normal))) {
                 const glm::vec3 flat = Horizontal(normal);
                 if (glm::length(flat) > kTiny) {
                     normal = glm::normalize(flat);
                 }
             }
-            if (!walking && direction.y < 0.0f && Walkable(normal)) {
+            if (mode == SlideMode::Fall && direction.y < 0.0f && Walkable(normal)) {
                 if (landed) {
                     *landed = true;
                 }
@@ -94,6 +97,45 @@ public:
             previousNormal = normal;
         }
         return center;
+    }
+
+    // Up by at most `stepOffset`, across, then down onto the step. Taken only when walkable ground
+    // lies ahead within a radius at the raised height, so that a capsule meeting a kerb's edge
+    // steps onto it over a few frames rather than resting on the edge. The landing may be on the
+    // edge itself.
+    bool StepUp(const glm::vec3& center, const glm::vec3& across, float stepOffset, glm::vec3& landing,
+                uint8_t& flags) const {
+        const float skin = mover.skinWidth;
+        RaycastHit hit;
+        const float up = Sweep(center, kUp, stepOffset + skin, hit)
+                             ? std::clamp(hit.distance - skin, 0.0f, stepOffset)
+                             : stepOffset;
+        if (up <= kTiny) {
+            return false;
+        }
+        const glm::vec3 raised = Slide(center + kUp * up, across, SlideMode::Raised, flags);
+        const glm::vec3 direction = glm::normalize(across);
+        const float lookahead = Sweep(raised, direction, mover.radius(), hit)
+                                    ? std::max(0.0f, hit.distance - skin)
+                                    : mover.radius();
+        // Something right ahead at the raised height: the step is higher than we can take.
+        if (lookahead < mover.radius() * 0.5f ||
+            !GroundBelow(raised + direction * lookahead, up + skin, hit)) {
+            return false;
+        }
+        if (!Sweep(raised, -kUp, up + skin, hit)) {
+            return false;
+        }
+        landing = raised - kUp * std::max(0.0f, hit.distance - skin);
+        return true;
+    }
+
+    // Ground under the capsule's axis within `distance` of its bottom: a ledge check that keeps the
+    // centre over the ground.
+    bool GroundUnderAxis(const glm::vec3& center, float distance) const {
+        RaycastHit hit;
+        const glm::vec3 bottomSphere = center - kUp * halfSegment;
+        return world.Raycast(bottomSphere, -kUp, mover.radius() + distance, mover.collisionMask, hit);
     }
 
     // Ground within `distance` below, with a walkable normal.
@@ -176,39 +218,37 @@ uint8_t CharacterMover::Move(const glm::vec3& displacement) {
 
     // Across.
     const glm::vec3 across = Horizontal(displacement);
-    const glm::vec3 beforeAcross = center;
-    if (glm::length(across) > kTiny) {
+    const float acrossLength = glm::length(across);
+    bool stepped = false;
+    if (acrossLength > kTiny) {
         uint8_t plainFlags = CollidedNone;
-        const glm::vec3 plain = sweeper.Slide(center, across, true, plainFlags);
-        glm::vec3 chosen = plain;
-        uint8_t chosenFlags = plainFlags;
-        if (wasGrounded && !rising && stepOffset > 0.0f) {
-            // Up, across, down: taken only when it gets farther and lands on walkable ground.
-            RaycastHit hit;
-            const float up = sweeper.Sweep(center, kUp, stepOffset + skin, hit)
-                                 ? std::clamp(hit.distance - skin, 0.0f, stepOffset)
-                                 : stepOffset;
+        glm::vec3 chosen = sweeper.Slide(center, across, SlideMode::Walk, plainFlags);
+        const float plainProgress = glm::length(Horizontal(chosen - center));
+        if (wasGrounded && !rising && stepOffset > 0.0f && plainProgress < acrossLength - 1e-4f) {
+            glm::vec3 landing;
             uint8_t stepFlags = CollidedNone;
-            const glm::vec3 raised = sweeper.Slide(center + kUp * up, across, true, stepFlags);
-            if (up > kTiny && sweeper.GroundBelow(raised, up + skin, hit)) {
-                const glm::vec3 landed = raised - kUp * std::max(0.0f, hit.distance - skin);
-                const float plainProgress = glm::length(Horizontal(plain - center));
-                const float stepProgress = glm::length(Horizontal(landed - center));
-                if (stepProgress > plainProgress + 1e-4f) {
-                    chosen = landed;
-                    chosenFlags = stepFlags | CollidedBelow;
-                }
+            if (sweeper.StepUp(center, across, stepOffset, landing, stepFlags) &&
+                glm::length(Horizontal(landing - center)) > plainProgress + 1e-4f) {
+                chosen = landing;
+                plainFlags = stepFlags | CollidedBelow;
+                stepped = true;
             }
         }
+        if (stopAtLedges && wasGrounded && !rising && !stepped &&
+            !sweeper.GroundUnderAxis(chosen, stepOffset + skin)) {
+            // Would walk off: stay where the ground still is.
+            chosen = center;
+            plainFlags = CollidedNone;
+        }
         center = chosen;
-        flags |= chosenFlags;
+        flags |= plainFlags;
     }
 
-    // Up or down.
-    bool landed = false;
-    const glm::vec3 vertical(0.0f, displacement.y, 0.0f);
-    if (std::abs(displacement.y) > kTiny) {
-        center = sweeper.Slide(center, vertical, false, flags, &landed);
+    // Up or down; a step has already put the capsule on its landing.
+    bool landed = stepped;
+    if (std::abs(displacement.y) > kTiny && !(stepped && displacement.y < 0.0f)) {
+        center =
+            sweeper.Slide(center, glm::vec3(0.0f, displacement.y, 0.0f), SlideMode::Fall, flags, &landed);
     }
 
     // Down steps and slopes: stay on the ground rather than leaving it for a frame.
@@ -218,19 +258,11 @@ uint8_t CharacterMover::Move(const glm::vec3& displacement) {
         center -= kUp * std::max(0.0f, below.distance - skin);
     }
 
-    if (stopAtLedges && wasGrounded && !rising && !sweeper.GroundBelow(center, stepOffset + skin, below)) {
-        // Would walk off: keep the place before going across, and only the vertical part.
-        flags = CollidedNone;
-        landed = false;
-        center = beforeAcross;
-        if (std::abs(displacement.y) > kTiny) {
-            center = sweeper.Slide(center, vertical, false, flags, &landed);
-        }
-    }
-
     // Rising without touching below is never grounded, even with the floor still within the probe.
-    grounded = !(rising && !(flags & CollidedBelow)) && sweeper.GroundBelow(center, probe, below);
-    ground = grounded ? below.normal : kUp;
+    // Half-way onto a step the capsule may rest on its edge: still grounded.
+    grounded =
+        stepped || (!(rising && !(flags & CollidedBelow)) && sweeper.GroundBelow(center, probe, below));
+    ground = grounded && !stepped ? below.normal : kUp;
     if (grounded) {
         flags |= CollidedBelow;
     }
