@@ -5,10 +5,14 @@ namespace s30 {
 // One line per area; each registers its commands with the console.
 void RegisterEngineCommands(AppContext& context);
 void RegisterOsCommands(AppContext& context);
+void RegisterUiCommands(AppContext& context);
+void RegisterInputCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
     RegisterOsCommands(context);
+    RegisterUiCommands(context);
+    RegisterInputCommands(context);
 }
 
 } // namespace s30
