@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/level/LevelLoader.h"
 
@@ -170,6 +171,24 @@ TEST(LevelLoader, SurvivesDeeplyNestedInput) {
     const std::string deep = "{\"format\": \"strike30-level\", \"version\": 1, \"name\": \"x\", \"sun\": " +
                              std::string(100000, '[') + std::string(100000, ']') + "}";
     EXPECT_FALSE(ParseLevel(deep, "deep.json").Ok());
+}
+
+TEST(LevelLoader, DamagedLevelTextGivesAResultNeverACrash) {
+    const std::string good = MinimalLevel().dump();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> at(0, good.size() - 1);
+    const std::string noise = "{}[],:\"0123456789-.eE tfn\\";
+    std::uniform_int_distribution<std::size_t> pick(0, noise.size() - 1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = good;
+        for (int k = 0; k <= round % 4; ++k) {
+            text[at(random)] = noise[pick(random)];
+        }
+        const auto result = ParseLevel(text, "damaged.json");
+        if (!result.Ok()) {
+            EXPECT_EQ(result.Error().rfind("damaged.json: ", 0), 0u) << result.Error();
+        }
+    }
 }
 
 TEST(LevelLoader, ReportsAMissingFileOrADirectoryByName) {
