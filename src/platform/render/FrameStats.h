@@ -7,6 +7,7 @@ namespace s30 {
 struct FrameStats {
     uint32_t sceneDrawCalls = 0;
     uint32_t sceneItemsSkipped = 0; // unknown or released meshes
+    uint32_t sceneItemsCulled = 0;  // outside the view
     uint32_t uiDrawCalls = 0;
     uint32_t uiQuads = 0;
 };

@@ -41,6 +41,16 @@ MeshId MeshCache::Upload(const MeshData& mesh) {
                        {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)}};
     }
     GpuMesh gpu;
+    if (!mesh.positions.empty()) {
+        glm::vec3 low = mesh.positions.front(), high = low;
+        for (const glm::vec3& p : mesh.positions) {
+            low = glm::min(low, p), high = glm::max(high, p);
+        }
+        gpu.boundsCentre = (low + high) * 0.5f;
+        for (const glm::vec3& p : mesh.positions) {
+            gpu.boundsRadius = std::max(gpu.boundsRadius, glm::length(p - gpu.boundsCentre));
+        }
+    }
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     glGenVertexArrays(1, &gpu.vao);
     glBindVertexArray(gpu.vao);

@@ -15,6 +15,8 @@ struct GpuMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    glm::vec3 boundsCentre{0.0f}; // a sphere holding every vertex, for light culling
+    float boundsRadius = 0.0f;
 };
 
 class MeshCache {

@@ -3,6 +3,7 @@
 #include "platform/render/ShaderSources.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,6 +13,34 @@ namespace {
 
 glm::vec3 ToLinear(const glm::vec3& c) {
     return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f));
+}
+
+// The sphere (centre, radius) holding the mesh's vertices after the model transform.
+glm::vec4 WorldSphere(const glm::mat4& model, const GpuMesh& mesh) {
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCentre, 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return {centre, mesh.boundsRadius * scale};
+}
+
+// The six planes of the view volume, normals inward, from a GL-style (-w..w) projection.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                       t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& plane : planes) {
+        plane /= glm::length(glm::vec3(plane));
+    }
+    return planes;
+}
+
+bool Outside(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(glm::vec3(plane), glm::vec3(sphere)) + plane.w < -sphere.w) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -62,6 +91,8 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
         glm::lookAtLH(camera.position, camera.position + forward, rotation * glm::vec3(0, 1, 0));
     const glm::mat4 viewProjection = glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane) * viewMatrix;
 
+    ChooseLights(view);
+    const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
     opaque.clear();
     blended.clear();
     for (const DrawItem& item : view.items) {
@@ -70,9 +101,15 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
             ++stats.sceneItemsSkipped;
             continue;
         }
+        const glm::vec4 sphere = WorldSphere(item.model, *mesh);
+        if (Outside(frustum, sphere)) {
+            ++stats.sceneItemsCulled;
+            continue;
+        }
         const GLuint texture = item.material.texture != nullptr ? textures.Get(*item.material.texture) : 0;
         const float depth = glm::dot(glm::vec3(item.model[3]) - camera.position, forward);
-        (item.material.colour.a < 1.0f ? blended : opaque).push_back({&item, mesh, texture, depth});
+        (item.material.colour.a < 1.0f ? blended : opaque)
+            .push_back({&item, mesh, texture, depth, LightsReaching(sphere)});
     }
     std::sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
         if (a.texture != b.texture) {
@@ -99,6 +136,7 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     glDepthMask(GL_TRUE);
     boundVao = 0;
     boundTexture = ~0u;
+    boundLights = -1;
     for (const Queued& queued : opaque) {
         DrawQueued(queued, stats);
     }
@@ -127,34 +165,65 @@ void SceneRenderer::SetFrameUniforms(const SceneView& view, const glm::mat4& vie
     const glm::vec3 ambient = ToLinear(view.sun.ambient);
     glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ambient));
 
+    const Fog& fog = view.fog;
+    const float span = std::max(fog.end - fog.start, 1e-3f);
+    glUniform3fv(uniforms.fogColour, 1, glm::value_ptr(fog.colour));
+    glUniform3f(uniforms.fog, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+}
+
+void SceneRenderer::ChooseLights(const SceneView& view) {
     // Lights without reach are dropped; beyond eight, the ones nearest the camera stay.
-    std::vector<const PointLight*> lights;
+    candidates.clear();
     for (const PointLight& light : view.pointLights) {
         if (light.range > 0.0f && light.intensity > 0.0f) {
-            lights.push_back(&light);
+            candidates.push_back(&light);
         }
     }
     const auto nearer = [&](const PointLight* a, const PointLight* b) {
         return glm::length(a->position - view.camera.position) - a->range <
                glm::length(b->position - view.camera.position) - b->range;
     };
-    const size_t count = std::min(lights.size(), SceneView::maxPointLights);
-    std::partial_sort(lights.begin(), lights.begin() + static_cast<std::ptrdiff_t>(count), lights.end(),
-                      nearer);
+    lightCount = std::min(candidates.size(), SceneView::maxPointLights);
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(lightCount),
+                      candidates.end(), nearer);
+    for (size_t i = 0; i < lightCount; ++i) {
+        lightPositionRange[i] = glm::vec4(candidates[i]->position, candidates[i]->range);
+        lightColour[i] = ToLinear(candidates[i]->colour) * candidates[i]->intensity;
+    }
+}
+
+uint8_t SceneRenderer::LightsReaching(const glm::vec4& worldSphere) const {
+    uint8_t lights = 0;
+    for (size_t i = 0; i < lightCount; ++i) {
+        const float reach = worldSphere.w + lightPositionRange[i].w;
+        const glm::vec3 offset = glm::vec3(lightPositionRange[i]) - glm::vec3(worldSphere);
+        if (glm::dot(offset, offset) < reach * reach) {
+            lights = static_cast<uint8_t>(lights | (1u << i));
+        }
+    }
+    return lights;
+}
+
+void SceneRenderer::SetItemLights(uint8_t lights) {
+    if (boundLights == lights) {
+        return;
+    }
+    boundLights = lights;
     glm::vec4 positionRange[SceneView::maxPointLights]{};
     glm::vec3 colours[SceneView::maxPointLights]{};
-    for (size_t i = 0; i < count; ++i) {
-        positionRange[i] = glm::vec4(lights[i]->position, lights[i]->range);
-        colours[i] = ToLinear(lights[i]->colour) * lights[i]->intensity;
+    GLsizei count = 0;
+    for (size_t i = 0; i < lightCount; ++i) {
+        if ((lights >> i) & 1u) {
+            positionRange[count] = lightPositionRange[i];
+            colours[count] = lightColour[i];
+            ++count;
+        }
     }
-    glUniform1i(uniforms.pointCount, static_cast<GLint>(count));
-    glUniform4fv(uniforms.pointPositionRange, SceneView::maxPointLights, glm::value_ptr(positionRange[0]));
-    glUniform3fv(uniforms.pointColour, SceneView::maxPointLights, glm::value_ptr(colours[0]));
-
-    const Fog& fog = view.fog;
-    const float span = std::max(fog.end - fog.start, 1e-3f);
-    glUniform3fv(uniforms.fogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(uniforms.fog, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+    glUniform1i(uniforms.pointCount, count);
+    if (count > 0) {
+        glUniform4fv(uniforms.pointPositionRange, count, glm::value_ptr(positionRange[0]));
+        glUniform3fv(uniforms.pointColour, count, glm::value_ptr(colours[0]));
+    }
 }
 
 void SceneRenderer::DrawQueued(const Queued& queued, FrameStats& stats) {
@@ -176,6 +245,7 @@ void SceneRenderer::DrawQueued(const Queued& queued, FrameStats& stats) {
     glUniform2fv(uniforms.uvScale, 1, glm::value_ptr(material.uvScale));
     glUniform1i(uniforms.textured, queued.texture != 0 ? 1 : 0);
     glUniform1i(uniforms.unlit, material.unlit ? 1 : 0);
+    SetItemLights(material.unlit ? 0 : queued.lights);
     // A mirroring model matrix turns front faces around on screen.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
     glDrawElements(GL_TRIANGLES, queued.mesh->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a SceneView: opaque items sorted by material texture and mesh (so state changes are few)
 // and front to back within them (so hidden pixels are rejected before shading), then blended items
-// back to front.
+// back to front. Items whose bounding sphere lies outside the view are
+// not drawn, and each item is lit only by the point lights whose range reaches its bounds.
 #include "platform/render/FrameStats.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/SceneView.h"
@@ -35,9 +36,13 @@ private:
         const GpuMesh* mesh;
         GLuint texture;
         float depth;
+        uint8_t lights; // bit i: frame light i reaches the item
     };
     SceneRenderer(std::unique_ptr<ShaderProgram> program, MeshCache& meshes, TextureCache& textures);
     void SetFrameUniforms(const SceneView& view, const glm::mat4& viewProjection);
+    void ChooseLights(const SceneView& view);
+    uint8_t LightsReaching(const glm::vec4& worldSphere) const;
+    void SetItemLights(uint8_t lights);
     void DrawQueued(const Queued& queued, FrameStats& stats);
 
     std::unique_ptr<ShaderProgram> program;
@@ -47,6 +52,11 @@ private:
     GLuint sampler = 0;
     std::vector<Queued> opaque;
     std::vector<Queued> blended;
+    std::vector<const PointLight*> candidates;
+    size_t lightCount = 0;
+    glm::vec4 lightPositionRange[SceneView::maxPointLights]{};
+    glm::vec3 lightColour[SceneView::maxPointLights]{};
+    int boundLights = -1;
     GLuint boundVao = 0;
     GLuint boundTexture = 0;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // GLSL bodies of the renderer's programs, without a version line (ShaderProgram adds the dialect's).
-// The lit program shades per pixel in linear light: Lambert and a little Blinn-Phong specular from
-// the sun and up to eight point lights, a filmic curve and gamma encoding, then distance fog mixed
-// in display space so distant surfaces meet the clear colour exactly. Unlit surfaces keep their
-// colour as given.
+// The lit program shades per pixel in linear light: Lambert from the sun and up to eight point
+// lights, a little Blinn-Phong specular from the sun, a filmic curve and gamma encoding, then distance fog
+// mixed in display space so distant surfaces meet the clear colour exactly. Unlit surfaces keep their colour
+// as given.
 #include <string_view>
 
 namespace s30::shaders {
@@ -52,16 +52,16 @@ uniform vec3 uPointColour[8];
 uniform vec3 uFogColour;
 uniform vec3 uFog; // start, 1 / (end - start), enabled
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+// Gamma 2 instead of 2.2: a square and a square root cost a fraction of pow() on software GL.
+vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToDisplay(vec3 c) {
     vec3 curved = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(curved, vec3(1.0 / 2.2));
+    return sqrt(curved);
 }
-vec3 Light(vec3 n, vec3 toViewer, vec3 toLight, vec3 colour, vec3 albedo) {
-    float lambert = max(dot(n, toLight), 0.0);
-    vec3 halfway = normalize(toLight + toViewer);
-    float specular = lambert > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.25 : 0.0;
-    return colour * (albedo * lambert + vec3(specular));
+float Specular(vec3 n, vec3 toViewer, vec3 toLight) {
+    float s = max(dot(n, normalize(toLight + toViewer)), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s; // s^32 by squaring
+    return s * 0.25;
 }
 
 void main() {
@@ -77,14 +77,17 @@ void main() {
         vec3 n = normalize(vNormal);
         n = gl_FrontFacing ? n : -n;
         vec3 toViewer = normalize(uCameraPosition - vWorld);
-        vec3 linear = albedo * uAmbient + Light(n, toViewer, uToSun, uSunColour, albedo);
-        for (int i = 0; i < uPointCount; ++i) {
+        float sun = max(dot(n, uToSun), 0.0);
+        vec3 linear = albedo * uAmbient + uSunColour * (albedo * sun + (sun > 0.0 ? Specular(n, toViewer, uToSun) : 0.0));
+        // Point lights are diffuse only; the list holds just the lights that reach this item.
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uPointCount) {
+                break;
+            }
             vec3 toLight = uPointPositionRange[i].xyz - vWorld;
             float distance = length(toLight);
             float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-            if (fade > 0.0) {
-                linear += Light(n, toViewer, toLight / max(distance, 1e-4), uPointColour[i] * fade * fade, albedo);
-            }
+            linear += uPointColour[i] * (albedo * (fade * fade * max(dot(n, toLight), 0.0) / max(distance, 1e-4)));
         }
         display = ToDisplay(linear + ToLinear(uEmissive));
     }
