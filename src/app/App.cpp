@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/RunServices.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
-#include "platform/os/DataDirectory.h"
-#include "platform/os/UrlOpener.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SceneTable.h"
 
@@ -21,9 +20,6 @@
 namespace s30 {
 
 namespace {
-
-// The default seed of headless runs is fixed so their output is repeatable.
-constexpr uint64_t kHeadlessSeed = 30;
 
 bool RunScriptFile(Console& console, Engine& engine, const std::string& path) {
     std::ifstream in(path);
@@ -54,14 +50,13 @@ int RunGame(const CommandLine& cl) {
         return 2;
     }
 
-    Engine engine;
-    engine.Seed(cl.seed.value_or(kHeadlessSeed));
-    MemoryPreferenceStore prefs;
-    UrlOpener urls(!cl.headless);
-    GameConfig gameConfig = *config;
-    engine.Provide<PreferenceStore>(&prefs);
-    engine.Provide<UrlOpener>(&urls);
-    engine.Provide<GameConfig>(&gameConfig);
+    RunServices services(cl, *config);
+    if (!services.error().empty()) {
+        std::cerr << "strike30: " << services.error() << "\n";
+        return 2;
+    }
+    Engine& engine = services.engine();
+    PreferenceStore& prefs = services.prefs();
 
     Console console(std::cout, std::cerr);
     AppContext context{engine, console, prefs};

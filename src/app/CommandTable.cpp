@@ -7,12 +7,16 @@ void RegisterEngineCommands(AppContext& context);
 void RegisterOsCommands(AppContext& context);
 void RegisterUiCommands(AppContext& context);
 void RegisterInputCommands(AppContext& context);
+void RegisterAdsCommands(AppContext& context);
+void RegisterAudioCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
     RegisterOsCommands(context);
     RegisterUiCommands(context);
     RegisterInputCommands(context);
+    RegisterAdsCommands(context);
+    RegisterAudioCommands(context);
 }
 
 } // namespace s30

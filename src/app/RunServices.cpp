@@ -1,0 +1,79 @@
+#include "app/RunServices.h"
+
+#include <iostream>
+#include <random>
+
+#include "app/RecordStoreOpening.h"
+#include "platform/ads/AdsRuntime.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/AdsSettings.h"
+#include "platform/audio/AudioRuntime.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/OpenAlBackend.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace s30 {
+
+namespace {
+// The default seed of headless runs is fixed so their output is repeatable.
+constexpr uint64_t kHeadlessSeed = 30;
+} // namespace
+
+RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
+    : config(gameConfig), store(OpenRecordStore(cl.dataDir, std::cerr)), urls(!cl.headless) {
+    gameEngine.Seed(cl.seed.value_or(kHeadlessSeed));
+    gameEngine.Provide<PreferenceStore>(store.get());
+    gameEngine.Provide<UrlOpener>(&urls);
+    gameEngine.Provide<GameConfig>(&config);
+    SetUpAudio(cl.headless);
+    if (!SetUpAds(cl)) {
+        return;
+    }
+    safePoints = std::make_unique<RecordSafePoints>(*store);
+    gameEngine.AddSubsystem(safePoints.get());
+    adsRuntime->onApplicationPause = [this](bool paused) { safePoints->ApplicationPause(paused); };
+}
+
+RunServices::~RunServices() {
+    if (safePoints) {
+        gameEngine.RemoveSubsystem(safePoints.get());
+    }
+}
+
+void RunServices::SetUpAudio(bool headless) {
+    if (!headless) {
+        auto openAl = std::make_unique<OpenAlBackend>();
+        if (openAl->Available()) {
+            audioBackend = std::move(openAl);
+        } else {
+            std::cerr << "strike30: audio: no sound device could be opened; playing without sound\n";
+        }
+    }
+    // Headless runs never use OpenAL: its null device mixes on a wall clock, which is not repeatable.
+    if (!audioBackend) {
+        audioBackend = std::make_unique<NullAudioBackend>();
+    }
+    audioSystem = std::make_unique<AudioSystem>(*audioBackend);
+    audioRuntime = std::make_unique<AudioRuntime>(gameEngine, *audioSystem);
+}
+
+bool RunServices::SetUpAds(const CommandLine& cl) {
+    AdsSettings settings = cl.headless ? AdsSettings::Off() : AdsSettings::Windowed();
+    if (!cl.ads.empty()) {
+        AdsSettingsParse parsed = ParseAdsSettings(cl.ads);
+        if (!parsed.settings) {
+            setupError = "--ads: " + parsed.error;
+            return false;
+        }
+        settings = *parsed.settings;
+    }
+    // The SDK's fill draws come from the engine's ads stream, so --seed makes them repeatable.
+    std::mt19937 random(uint32_t(gameEngine.Random(RandomSystem::Ads).Generator()()));
+    adsSdk = std::make_unique<AdsSdk>(settings, random);
+    gameEngine.Provide<AdsSdk>(adsSdk.get());
+    adsRuntime = std::make_unique<AdsRuntime>(gameEngine, *adsSdk, audioSystem.get());
+    return true;
+}
+
+} // namespace s30

@@ -1,0 +1,59 @@
+#pragma once
+// Everything one run of the game owns besides the console: the player record, URL opening, the
+// configuration, the audio back end and system, the ad SDK, the engine, and the engine subsystems
+// that run audio, ads and the record's safe points. Back ends follow the kind of run: headless runs
+// get the null audio back end and no ad fill unless --ads says otherwise; a window gets OpenAL
+// (or the null back end when no device opens) and ads that fill half a second after each load.
+//
+// Invariant: the services the engine's objects use (record, audio system, SDK) are declared before
+// the engine and the subsystems after it, so the scenes unload while the services still exist and
+// the subsystems leave the engine before it goes.
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/RecordSafePoints.h"
+#include "platform/engine/Engine.h"
+#include "platform/os/UrlOpener.h"
+#include "scenes/GameConfig.h"
+
+namespace s30 {
+
+class AdsRuntime;
+class AdsSdk;
+class AudioBackend;
+class AudioRuntime;
+class AudioSystem;
+class PreferenceStore;
+
+class RunServices {
+public:
+    RunServices(const CommandLine& commandLine, const GameConfig& config);
+    ~RunServices();
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
+
+    // Empty when everything was set up; otherwise why not (the run then ends with status 2).
+    const std::string& error() const { return setupError; }
+
+    Engine& engine() { return gameEngine; }
+    PreferenceStore& prefs() { return *store; }
+
+private:
+    void SetUpAudio(bool headless);
+    bool SetUpAds(const CommandLine& commandLine);
+
+    std::string setupError;
+    GameConfig config;
+    std::unique_ptr<PreferenceStore> store;
+    UrlOpener urls;
+    std::unique_ptr<AudioBackend> audioBackend;
+    std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<AdsSdk> adsSdk;
+    Engine gameEngine;
+    std::unique_ptr<AudioRuntime> audioRuntime;
+    std::unique_ptr<AdsRuntime> adsRuntime;
+    std::unique_ptr<RecordSafePoints> safePoints;
+};
+
+} // namespace s30

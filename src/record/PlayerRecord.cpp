@@ -1,0 +1,164 @@
+#include "record/PlayerRecord.h"
+
+#include <limits>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace s30 {
+
+namespace {
+
+bool InRange(const RecordKey& key, int number) {
+    return key.count == 0 ? number == 0 : number >= 1 && number <= key.count;
+}
+
+int ReadInt(const PreferenceStore& prefs, RecordKeyId id, int number = 0) {
+    const RecordKey& key = record::Key(id);
+    if (!InRange(key, number)) {
+        return key.intDefault;
+    }
+    return prefs.GetInt(PlayerRecord::KeyName(id, number), key.intDefault);
+}
+
+void WriteInt(PreferenceStore& prefs, RecordKeyId id, int value, int number = 0) {
+    if (InRange(record::Key(id), number)) {
+        prefs.SetInt(PlayerRecord::KeyName(id, number), value);
+    }
+}
+
+std::string ReadText(const PreferenceStore& prefs, RecordKeyId id, int number = 0) {
+    const RecordKey& key = record::Key(id);
+    if (!InRange(key, number)) {
+        return std::string(key.textDefault);
+    }
+    return prefs.GetString(PlayerRecord::KeyName(id, number), key.textDefault);
+}
+
+void WriteText(PreferenceStore& prefs, RecordKeyId id, std::string_view value, int number = 0) {
+    if (InRange(record::Key(id), number)) {
+        prefs.SetString(PlayerRecord::KeyName(id, number), value);
+    }
+}
+
+} // namespace
+
+std::string PlayerRecord::KeyName(RecordKeyId id, int number) {
+    std::string name(record::Key(id).name);
+    if (number != 0) {
+        name += std::to_string(number);
+    }
+    return name;
+}
+
+int32_t PlayerRecord::SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = int64_t(a) + int64_t(b);
+    if (sum > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (sum < std::numeric_limits<int32_t>::min()) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return int32_t(sum);
+}
+
+int PlayerRecord::LevelId(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::LevelId);
+}
+void PlayerRecord::SetLevelId(PreferenceStore& prefs, int _levelId) {
+    WriteInt(prefs, RecordKeyId::LevelId, _levelId);
+}
+
+int PlayerRecord::UnlockedLevels(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::UnlockedLevels);
+}
+void PlayerRecord::SetUnlockedLevels(PreferenceStore& prefs, int value) {
+    WriteInt(prefs, RecordKeyId::UnlockedLevels, value);
+}
+
+int PlayerRecord::Stars(const PreferenceStore& prefs, int mission) {
+    return ReadInt(prefs, RecordKeyId::Stars, mission);
+}
+void PlayerRecord::SetStars(PreferenceStore& prefs, int mission, int stars) {
+    WriteInt(prefs, RecordKeyId::Stars, stars, mission);
+}
+int PlayerRecord::StarTotal(const PreferenceStore& prefs) {
+    int total = 0;
+    for (int mission = 1; mission <= record::kMissionCount; ++mission) {
+        total = SaturatingAdd(total, Stars(prefs, mission));
+    }
+    return total;
+}
+
+int PlayerRecord::Gold(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::Gold);
+}
+void PlayerRecord::SetGold(PreferenceStore& prefs, int gold) {
+    WriteInt(prefs, RecordKeyId::Gold, gold);
+}
+int PlayerRecord::AddGold(PreferenceStore& prefs, int amount) {
+    const int value = SaturatingAdd(Gold(prefs), amount);
+    SetGold(prefs, value);
+    return value;
+}
+
+int PlayerRecord::Cash(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::Cash);
+}
+void PlayerRecord::SetCash(PreferenceStore& prefs, int cash) {
+    WriteInt(prefs, RecordKeyId::Cash, cash);
+}
+int PlayerRecord::AddCash(PreferenceStore& prefs, int amount) {
+    const int value = SaturatingAdd(Cash(prefs), amount);
+    SetCash(prefs, value);
+    return value;
+}
+
+int PlayerRecord::WeaponId(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::WeaponId);
+}
+void PlayerRecord::SetWeaponId(PreferenceStore& prefs, int _weaponId) {
+    WriteInt(prefs, RecordKeyId::WeaponId, _weaponId);
+}
+
+std::string PlayerRecord::WeaponState(const PreferenceStore& prefs, int weapon) {
+    return ReadText(prefs, RecordKeyId::Weapon, weapon);
+}
+bool PlayerRecord::WeaponOwned(const PreferenceStore& prefs, int weapon) {
+    return WeaponState(prefs, weapon) == record::kUnlocked;
+}
+void PlayerRecord::UnlockWeapon(PreferenceStore& prefs, int weapon) {
+    WriteText(prefs, RecordKeyId::Weapon, record::kUnlocked, weapon);
+}
+
+int PlayerRecord::RateUs(const PreferenceStore& prefs) {
+    return ReadInt(prefs, RecordKeyId::RateUs);
+}
+void PlayerRecord::SetRateUs(PreferenceStore& prefs, int value) {
+    WriteInt(prefs, RecordKeyId::RateUs, value);
+}
+
+std::string PlayerRecord::Music(const PreferenceStore& prefs) {
+    return ReadText(prefs, RecordKeyId::Music);
+}
+void PlayerRecord::SetMusic(PreferenceStore& prefs, const std::string& value) {
+    WriteText(prefs, RecordKeyId::Music, value);
+}
+std::string PlayerRecord::Sound(const PreferenceStore& prefs) {
+    return ReadText(prefs, RecordKeyId::Sound);
+}
+void PlayerRecord::SetSound(PreferenceStore& prefs, const std::string& value) {
+    WriteText(prefs, RecordKeyId::Sound, value);
+}
+bool PlayerRecord::SoundOn(const PreferenceStore& prefs) {
+    return Sound(prefs) == record::kOn;
+}
+
+float PlayerRecord::Sensitivity(const PreferenceStore& prefs) {
+    const RecordKey& key = record::Key(RecordKeyId::Sensitivity);
+    return prefs.GetFloat(key.name, key.floatDefault);
+}
+void PlayerRecord::SetSensitivity(PreferenceStore& prefs, float value) {
+    prefs.SetFloat(record::Key(RecordKeyId::Sensitivity).name, value);
+}
+
+} // namespace s30

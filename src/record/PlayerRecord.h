@@ -1,0 +1,70 @@
+#pragma once
+// Typed access to the player record in the preference store. Every screen reads and writes the
+// record only through these functions, which take each key's name and default from RecordKeys.h.
+// Nothing is cached: each read goes to the store, each write happens at once.
+//
+// Numbered keys (Stars n, Weapon n) accept n from 1 to the key's count; any other n names no entry,
+// so it reads the default and a write is ignored (the store never grows keys the game cannot use).
+// Adding to a balance saturates at the 32-bit limits instead of wrapping round.
+#include <cstdint>
+#include <string>
+
+#include "record/RecordKeys.h"
+
+namespace s30 {
+
+class PreferenceStore;
+
+class PlayerRecord {
+public:
+    // The stored name of a key: the key word, plus the number for a numbered key ("Stars7").
+    static std::string KeyName(RecordKeyId id, int number = 0);
+
+    static int LevelId(const PreferenceStore& prefs);
+    static void SetLevelId(PreferenceStore& prefs, int _levelId);
+
+    static int UnlockedLevels(const PreferenceStore& prefs);
+    static void SetUnlockedLevels(PreferenceStore& prefs, int value);
+
+    static int Stars(const PreferenceStore& prefs, int mission);
+    static void SetStars(PreferenceStore& prefs, int mission, int stars);
+    // Stars over missions 1 to 30, as the selection screen shows before "/90".
+    static int StarTotal(const PreferenceStore& prefs);
+
+    static int Gold(const PreferenceStore& prefs);
+    static void SetGold(PreferenceStore& prefs, int gold);
+    // Stores Gold + amount, kept within the 32-bit range; returns what was stored.
+    static int AddGold(PreferenceStore& prefs, int amount);
+
+    static int Cash(const PreferenceStore& prefs);
+    static void SetCash(PreferenceStore& prefs, int cash);
+    static int AddCash(PreferenceStore& prefs, int amount);
+
+    static int WeaponId(const PreferenceStore& prefs);
+    static void SetWeaponId(PreferenceStore& prefs, int _weaponId);
+
+    // The stored text of Weapon n ("Locked" when absent); owned only when it is exactly "Unlocked".
+    static std::string WeaponState(const PreferenceStore& prefs, int weapon);
+    static bool WeaponOwned(const PreferenceStore& prefs, int weapon);
+    static void UnlockWeapon(PreferenceStore& prefs, int weapon);
+
+    // 0 while the rating prompt is offered; anything else counts as rated.
+    static int RateUs(const PreferenceStore& prefs);
+    static bool Rated(const PreferenceStore& prefs) { return RateUs(prefs) != 0; }
+    static void SetRateUs(PreferenceStore& prefs, int value);
+
+    static std::string Music(const PreferenceStore& prefs);
+    static void SetMusic(PreferenceStore& prefs, const std::string& value);
+    static std::string Sound(const PreferenceStore& prefs);
+    static void SetSound(PreferenceStore& prefs, const std::string& value);
+    // Sound effects play only while Sound is exactly "On".
+    static bool SoundOn(const PreferenceStore& prefs);
+
+    static float Sensitivity(const PreferenceStore& prefs);
+    static void SetSensitivity(PreferenceStore& prefs, float value);
+
+    // a + b kept within [INT32_MIN, INT32_MAX].
+    static int32_t SaturatingAdd(int32_t a, int32_t b);
+};
+
+} // namespace s30

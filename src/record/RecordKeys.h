@@ -1,0 +1,82 @@
+#pragma once
+// The player record's keys: for each, its type, the default every read passes and, for the composed
+// keys (Stars1..Stars30, Weapon1..Weapon6), how many numbered entries it has. This table is the only
+// place a key name or a default is written; PlayerRecord reads and writes through it, so two reads of
+// one key can never pass different defaults.
+//
+// Encodings: texts "On"/"Off" for Music and Sound, "Unlocked"/"Locked" for weapons; a composed key is
+// the key word followed by the number in decimal, without leading zeros or a separator.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace s30 {
+
+enum class RecordType { Int, Float, Text };
+
+enum class RecordKeyId {
+    LevelId,
+    UnlockedLevels,
+    Stars,
+    Gold,
+    Cash,
+    WeaponId,
+    Weapon,
+    RateUs,
+    Music,
+    Sound,
+    Sensitivity,
+};
+
+struct RecordKey {
+    RecordKeyId id;
+    std::string_view name; // the key word; composed keys append their number
+    RecordType type;
+    int intDefault = 0;
+    float floatDefault = 0.0f;
+    std::string_view textDefault = {};
+    int count = 0; // numbered entries 1..count; 0 for a plain key
+};
+
+namespace record {
+
+inline constexpr std::string_view kOn = "On";
+inline constexpr std::string_view kOff = "Off";
+inline constexpr std::string_view kUnlocked = "Unlocked";
+inline constexpr std::string_view kLocked = "Locked";
+
+inline constexpr int kMissionCount = 30;
+inline constexpr int kWeaponCount = 6;
+
+inline constexpr std::array<RecordKey, 11> kKeys{{
+    {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
+    {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
+    {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
+    {RecordKeyId::Gold, "Gold", RecordType::Int, 0},
+    {RecordKeyId::Cash, "Cash", RecordType::Int, 0},
+    {RecordKeyId::WeaponId, "WeaponId", RecordType::Int, 1},
+    {RecordKeyId::Weapon, "Weapon", RecordType::Text, 0, 0.0f, kLocked, kWeaponCount},
+    {RecordKeyId::RateUs, "RateUs", RecordType::Int, 0},
+    {RecordKeyId::Music, "Music", RecordType::Text, 0, 0.0f, kOn},
+    {RecordKeyId::Sound, "Sound", RecordType::Text, 0, 0.0f, kOn},
+    {RecordKeyId::Sensitivity, "Sensitivity", RecordType::Float, 0, 0.5f},
+}};
+
+// Looking a key up by indexing the table relies on the rows following the enum's order.
+constexpr bool RowsFollowIds() {
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        if (std::size_t(kKeys[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsFollowIds(), "record key rows must follow RecordKeyId order");
+
+constexpr const RecordKey& Key(RecordKeyId id) {
+    return kKeys[std::size_t(id)];
+}
+
+} // namespace record
+
+} // namespace s30
