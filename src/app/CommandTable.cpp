@@ -9,6 +9,7 @@ void RegisterUiCommands(AppContext& context);
 void RegisterInputCommands(AppContext& context);
 void RegisterAdsCommands(AppContext& context);
 void RegisterAudioCommands(AppContext& context);
+void RegisterTouchCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -17,6 +18,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterInputCommands(context);
     RegisterAdsCommands(context);
     RegisterAudioCommands(context);
+    RegisterTouchCommands(context);
 }
 
 } // namespace s30
