@@ -18,7 +18,11 @@ namespace s30 {
 
 namespace {
 
-constexpr float kSurfaceLift = 0.05f;
+// The grenade's radius: it keeps this clear of surfaces, well outside the shapes' collision margin,
+// so the next frame's ray does not start inside what it bounced off.
+constexpr float kRadius = 0.08f;
+// Below this speed after a bounce it lies still.
+constexpr float kRestSpeed = 0.5f;
 constexpr float kExplosionVolume = 1.0f;
 
 } // namespace
@@ -36,24 +40,38 @@ void Grenade::Update() {
         }
         return;
     }
-    const float dt = engine().deltaTime();
+    if (!resting) {
+        Fly(engine().deltaTime());
+    }
+    if (now >= explodesAt) {
+        Explode();
+    }
+}
+
+void Grenade::Fly(float dt) {
     glm::vec3 position = gameObject().transform.localPosition;
     const glm::vec3 step = velocity * dt;
     const float length = glm::length(step);
     const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
     RaycastHit hit;
-    if (physics && length > 1e-6f && std::isfinite(length) &&
-        physics->Raycast(position, step / length, length, FpsLayers::kGrenadeMask, hit)) {
-        position = hit.point + hit.normal * kSurfaceLift;
+    if (!std::isfinite(length)) {
+        velocity = glm::vec3(0.0f);
+        resting = true;
+        return;
+    }
+    if (physics && length > 1e-6f &&
+        physics->Raycast(position, step / length, length + kRadius, FpsLayers::kGrenadeMask, hit)) {
+        position = hit.point + hit.normal * kRadius;
         velocity = glm::reflect(velocity, hit.normal) * bounciness;
-    } else if (std::isfinite(length)) {
+        if (glm::length(velocity) < kRestSpeed && hit.normal.y > 0.5f) {
+            velocity = glm::vec3(0.0f);
+            resting = true;
+        }
+    } else {
         position += step;
+        velocity.y -= gravity * dt;
     }
-    velocity.y -= gravity * dt;
     gameObject().transform.localPosition = position;
-    if (now >= explodesAt) {
-        Explode();
-    }
 }
 
 void Grenade::Explode() {

@@ -33,9 +33,12 @@ public:
     void Update() override;
 
 private:
+    void Fly(float dt);
+
     double explodesAt = 0.0;
     double removeAt = 0.0;
     bool done = false;
+    bool resting = false;
     LightFlash* glare = nullptr;
 };
 

@@ -97,8 +97,9 @@ void Weapon::Update() {
     const double now = engine().time();
     if (input->fireHeld && now >= nextShotTime) {
         const double interval = spec.roundsPerMinute > 0.0f ? 60.0 / double(spec.roundsPerMinute) : 1.0;
-        // Keep the cadence while the trigger stays down; start afresh after a pause.
-        nextShotTime = now - nextShotTime < interval ? nextShotTime + interval : now + interval;
+        // Keep the cadence while the trigger stays down; start afresh on a new pull or after a stall.
+        const bool continuous = !triggerPressed && now - nextShotTime < interval;
+        nextShotTime = continuous ? nextShotTime + interval : now + interval;
         Shoot();
         if (magazineRounds <= 0) {
             StartReload();

@@ -1,0 +1,88 @@
+// Enemy and player hit points: deaths are notified once, god mode stops only enemy fire.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "FpsArena.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fps/CharacterDamage.h"
+#include "platform/fps/EnemyCharacter.h"
+#include "platform/fps/FpsPlayer.h"
+
+namespace s30::test {
+
+class DamageTest : public ::testing::Test {
+protected:
+    FpsArena arena;
+    GameObject* enemy = nullptr;
+    FpsPlayerParts player;
+
+    void SetUp() override {
+        arena.Load([this](Scene& s) {
+            player = FpsArena::Player(s, {0, 0, -5});
+            enemy = &FpsArena::Enemy(s.CreateRoot("Group1"), "Enemy1", {0, 0, 5});
+        });
+    }
+    CharacterDamage& Damage() const { return *enemy->GetComponent<CharacterDamage>(); }
+};
+
+TEST_F(DamageTest, AnEnemyDeathIsNotifiedOnceHoweverManyHitsFollow) {
+    int deaths = 0;
+    Damage().AddDeathListener([&](CharacterDamage&) { ++deaths; });
+    Damage().ApplyDamage(60, {0, 0, 1}, {}, nullptr, true);
+    EXPECT_EQ(deaths, 0);
+    Damage().ApplyDamage(40, {0, 0, 1}, {}, nullptr, true);
+    Damage().ApplyDamage(40, {0, 0, 1}, {}, nullptr, true);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FLOAT_EQ(Damage().hitPoints, -40);
+}
+
+TEST_F(DamageTest, DamageThatIsNotANumberIsIgnoredAndNegativeDamageNeverHeals) {
+    Damage().ApplyDamage(std::numeric_limits<float>::quiet_NaN(), {}, {}, nullptr, true);
+    Damage().ApplyDamage(-50, {}, {}, nullptr, true);
+    EXPECT_FLOAT_EQ(Damage().hitPoints, 100);
+}
+
+TEST_F(DamageTest, ADeadEnemyTipsOverBackwards) {
+    Damage().ApplyDamage(200, {0, 0, 1}, {}, nullptr, true);
+    arena.Frames(60);
+    const auto* body = enemy->GetComponent<EnemyCharacter>();
+    EXPECT_TRUE(body->dead());
+    EXPECT_FLOAT_EQ(body->fallProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(enemy->Child(0)->transform.localEulerAngles.x, -90.0f);
+}
+
+TEST_F(DamageTest, ThePlayerDiesOnceWhenHitPointsReachZero) {
+    int deaths = 0;
+    player.player->AddDeathListener([&] { ++deaths; });
+    player.player->ApplyDamage(99.5f);
+    EXPECT_FALSE(player.player->restarting);
+    player.player->ApplyDamage(0.5f);
+    player.player->ApplyDamage(10);
+    EXPECT_TRUE(player.player->restarting);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FLOAT_EQ(player.player->hitPoints, -10);
+}
+
+TEST_F(DamageTest, GodModeStopsEnemyFireButNotUnconditionalDamage) {
+    arena.world.godMode = true;
+    player.player->ApplyDamage(30);
+    EXPECT_FLOAT_EQ(player.player->hitPoints, 100);
+    player.player->ApplyUnconditionalDamage(30);
+    EXPECT_FLOAT_EQ(player.player->hitPoints, 70);
+}
+
+TEST_F(DamageTest, InfiniteDamageLeavesFiniteHitPoints) {
+    player.player->ApplyUnconditionalDamage(std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isfinite(player.player->hitPoints));
+    EXPECT_TRUE(player.player->restarting);
+}
+
+TEST_F(DamageTest, ThePlayerSetsTheTimeScaleToOneWhenTheSceneStarts) {
+    arena.engine.SetTimeScale(0.0f);
+    arena.Frame();
+    EXPECT_FLOAT_EQ(arena.engine.timeScale(), 1.0f);
+}
+
+} // namespace s30::test

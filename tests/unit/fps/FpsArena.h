@@ -1,0 +1,89 @@
+#pragma once
+// A small headless arena for the FPS framework's tests: an engine with a physics world and the
+// framework's run state, a flat floor, and helpers to place the player and enemies. Every sound the
+// framework asks for is recorded.
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/fps/EnemyBodyBuilder.h"
+#include "platform/fps/FpsPlayerBuilder.h"
+#include "platform/fps/FpsWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace s30::test {
+
+struct PlayedSound {
+    std::string clip;
+    glm::vec3 position;
+    float volume;
+};
+
+class FpsArena {
+public:
+    Engine engine;
+    PhysicsWorld physics;
+    FpsWorld world{engine};
+    std::vector<PlayedSound> sounds;
+
+    FpsArena() {
+        physics.Install(engine);
+        world.soundPlayer = [this](const char* clip, glm::vec3 at, float volume) {
+            sounds.push_back({clip, at, volume});
+        };
+    }
+
+    // Loads a scene with a 40 m floor (top at y = 0) and whatever `build` adds.
+    void Load(const std::function<void(Scene&)>& build) {
+        engine.RegisterScene(0, "Arena", [build](Scene& s) {
+            GameObject& floor = s.CreateRoot("Floor");
+            floor.transform.localPosition = {0.0f, -0.5f, 0.0f};
+            floor.AddComponent<BoxCollider>().size = {40.0f, 1.0f, 40.0f};
+            build(s);
+        });
+        engine.LoadSceneNow(0);
+    }
+
+    static FpsPlayerParts Player(Scene& s, glm::vec3 feet) {
+        GameObject& body = s.CreateRoot("Player");
+        body.transform.localPosition = feet;
+        return BuildFpsPlayer(body);
+    }
+
+    static GameObject& Enemy(GameObject& parent, const char* name, glm::vec3 feet) {
+        GameObject& enemy = parent.AddChild(name);
+        enemy.transform.localPosition = feet;
+        BuildEnemyBody(enemy);
+        return enemy;
+    }
+
+    void Frame() { engine.Frame(1.0 / 60.0); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Frame();
+        }
+    }
+    // Runs frames until `done` holds, at most `limit`; whether it came to hold.
+    bool FramesUntil(int limit, const std::function<bool()>& done) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+
+    int SoundsPlayed(const std::string& clip) const {
+        int n = 0;
+        for (const auto& s : sounds) {
+            n += s.clip == clip ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+} // namespace s30::test
