@@ -28,13 +28,26 @@ struct QueryFilter {
     }
 };
 
+// Whether a ray starting at `origin` starts inside the proxy's collider; the broad-phase box rules
+// out almost every candidate before the exact test.
+inline bool StartsInside(const btBroadphaseProxy* proxy, const Collider* collider, const glm::vec3& origin) {
+    const btVector3 o = ToBt(origin);
+    const btVector3& lo = proxy->m_aabbMin;
+    const btVector3& hi = proxy->m_aabbMax;
+    if (o.x() < lo.x() || o.y() < lo.y() || o.z() < lo.z() || o.x() > hi.x() || o.y() > hi.y() ||
+        o.z() > hi.z()) {
+        return false;
+    }
+    return collider->ContainsPoint(origin);
+}
+
 // The nearest ray hit, leaving out convex colliders that contain the ray's origin.
 struct ClosestRayCallback : btCollisionWorld::ClosestRayResultCallback {
     ClosestRayCallback(const btVector3& from, const btVector3& to, QueryFilter queryFilter, glm::vec3 origin)
         : ClosestRayResultCallback(from, to), filter(queryFilter), rayOrigin(origin) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c = ColliderOf(proxy);
-        return filter.Accepts(c) && !c->ContainsPoint(rayOrigin);
+        return filter.Accepts(c) && !StartsInside(proxy, c, rayOrigin);
     }
     QueryFilter filter;
     glm::vec3 rayOrigin;
@@ -46,7 +59,7 @@ struct AllRayCallback : btCollisionWorld::AllHitsRayResultCallback {
         : AllHitsRayResultCallback(from, to), filter(queryFilter), rayOrigin(origin) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c = ColliderOf(proxy);
-        return filter.Accepts(c) && !c->ContainsPoint(rayOrigin);
+        return filter.Accepts(c) && !StartsInside(proxy, c, rayOrigin);
     }
     QueryFilter filter;
     glm::vec3 rayOrigin;
