@@ -33,9 +33,11 @@ glm::vec2 Centre(const Selectable& widget) {
 UiSystem::UiSystem(Engine& owner) : engine(owner) {
     engine.Provide<UiSystem>(this);
     engine.Provide<AnimationLog>(&animations);
+    engine.AddSubsystem(this);
 }
 
 UiSystem::~UiSystem() {
+    engine.RemoveSubsystem(this);
     if (engine.Get<UiSystem>() == this) {
         engine.Provide<UiSystem>(nullptr);
     }

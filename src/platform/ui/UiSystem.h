@@ -11,7 +11,8 @@
 // of a pointer that went down in the same frame waits for the next frame, so a hold button is seen
 // held by at least one Update and a tap is never lost. Dispatch* delivers at once (the console).
 //
-// Provides AnimationLog and itself as engine services while added to the engine.
+// For its lifetime it is one of the engine's subsystems and provides itself and its AnimationLog as
+// engine services; it must be destroyed before the engine.
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
