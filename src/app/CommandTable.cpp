@@ -10,6 +10,7 @@ void RegisterInputCommands(AppContext& context);
 void RegisterAdsCommands(AppContext& context);
 void RegisterAudioCommands(AppContext& context);
 void RegisterTouchCommands(AppContext& context);
+void RegisterFpsCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -19,6 +20,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterAdsCommands(context);
     RegisterAudioCommands(context);
     RegisterTouchCommands(context);
+    RegisterFpsCommands(context);
 }
 
 } // namespace s30
