@@ -7,6 +7,7 @@
 
 #include "app/AppContext.h"
 #include "app/RunServices.h"
+#include "app/WindowedRun.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -45,11 +46,6 @@ int RunGame(const CommandLine& cl) {
         std::cerr << "strike30: configuration: " << error << "\n";
         return 2;
     }
-    if (!cl.headless) {
-        std::cerr << "strike30: the windowed game is not part of this build yet; run with --headless\n";
-        return 2;
-    }
-
     RunServices services(cl, *config);
     if (!services.error().empty()) {
         std::cerr << "strike30: " << services.error() << "\n";
@@ -69,6 +65,11 @@ int RunGame(const CommandLine& cl) {
         CreatePersistentObjects(engine);
     }
     engine.LoadSceneNow(cl.scene);
+    if (!cl.headless) {
+        const int status = RunWindowed(services, console, context, cl);
+        prefs.SafePoint();
+        return status;
+    }
 
     bool setupFailed = false;
     for (const auto& file : cl.execFiles) {

@@ -19,8 +19,11 @@ struct AppContext {
     bool headless = true;
     // Called by `log clear`: each kit that keeps a log adds its clearer.
     std::vector<std::function<void()>> logClearers;
-    // Called after every frame the console runs (`frames`, `wait`), e.g. to draw a windowed frame.
+    // Runs one frame for `frames` and `wait` (headless runs: exactly 1/60 s).
     std::function<void()> runFrame;
+    // In a window the game runs in real time: `frames` and `wait` instead hold the script for that
+    // many rendered frames.
+    std::function<void(long long frames)> holdScript;
 };
 
 // Registers every command of the game (CommandTable.cpp).

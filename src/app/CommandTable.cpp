@@ -5,6 +5,7 @@ namespace s30 {
 // One line per area; each registers its commands with the console.
 void RegisterEngineCommands(AppContext& context);
 void RegisterOsCommands(AppContext& context);
+void RegisterWindowCommands(AppContext& context);
 void RegisterUiCommands(AppContext& context);
 void RegisterInputCommands(AppContext& context);
 void RegisterAdsCommands(AppContext& context);
@@ -15,6 +16,7 @@ void RegisterFpsCommands(AppContext& context);
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
     RegisterOsCommands(context);
+    RegisterWindowCommands(context);
     RegisterUiCommands(context);
     RegisterInputCommands(context);
     RegisterAdsCommands(context);

@@ -3,8 +3,11 @@
 #include <iostream>
 #include <random>
 
+#include "app/PlatformServices.h"
 #include "app/RecordStoreOpening.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/audio/AudioRuntime.h"
@@ -26,6 +29,11 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     gameEngine.Provide<PreferenceStore>(store.get());
     gameEngine.Provide<UrlOpener>(&urls);
     gameEngine.Provide<GameConfig>(&config);
+    kits = std::make_unique<PlatformServices>(gameEngine, cl, config);
+    if (!kits->error().empty()) {
+        setupError = kits->error();
+        return;
+    }
     SetUpAudio(cl.headless);
     if (!SetUpAds(cl)) {
         return;
@@ -36,6 +44,7 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
 }
 
 RunServices::~RunServices() {
+    gameEngine.Shutdown();
     if (safePoints) {
         gameEngine.RemoveSubsystem(safePoints.get());
     }
@@ -73,6 +82,8 @@ bool RunServices::SetUpAds(const CommandLine& cl) {
     adsSdk = std::make_unique<AdsSdk>(settings, random);
     gameEngine.Provide<AdsSdk>(adsSdk.get());
     adsRuntime = std::make_unique<AdsRuntime>(gameEngine, *adsSdk, audioSystem.get());
+    AssetRegistry* assets = gameEngine.Get<AssetRegistry>();
+    adOverlay = std::make_unique<AdOverlay>(gameEngine, *adsSdk, assets ? assets->Sprite("Graphics/UI/White") : nullptr);
     return true;
 }
 

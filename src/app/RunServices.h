@@ -6,8 +6,9 @@
 // (or the null back end when no device opens) and ads that fill half a second after each load.
 //
 // Invariant: the services the engine's objects use (record, audio system, SDK) are declared before
-// the engine and the subsystems after it, so the scenes unload while the services still exist and
-// the subsystems leave the engine before it goes.
+// the engine and the subsystems after it; the destructor shuts the engine down first, so the scenes
+// unload while every service and subsystem still exists, and the subsystems then leave the engine
+// before it goes.
 #include <memory>
 #include <string>
 
@@ -19,11 +20,13 @@
 
 namespace s30 {
 
+class AdOverlay;
 class AdsRuntime;
 class AdsSdk;
 class AudioBackend;
 class AudioRuntime;
 class AudioSystem;
+class PlatformServices;
 class PreferenceStore;
 
 class RunServices {
@@ -38,6 +41,7 @@ public:
 
     Engine& engine() { return gameEngine; }
     PreferenceStore& prefs() { return *store; }
+    PlatformServices& platform() { return *kits; }
 
 private:
     void SetUpAudio(bool headless);
@@ -51,8 +55,10 @@ private:
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<AdsSdk> adsSdk;
     Engine gameEngine;
+    std::unique_ptr<PlatformServices> kits;
     std::unique_ptr<AudioRuntime> audioRuntime;
     std::unique_ptr<AdsRuntime> adsRuntime;
+    std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<RecordSafePoints> safePoints;
 };
 

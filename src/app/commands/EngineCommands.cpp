@@ -13,6 +13,10 @@ namespace s30 {
 namespace {
 
 void RunFrames(AppContext& c, long long count) {
+    if (c.holdScript) {
+        c.holdScript(count);
+        return;
+    }
     for (long long i = 0; i < count && !c.engine.QuitRequested(); ++i) {
         c.runFrame();
     }

@@ -13,11 +13,18 @@ Engine::Engine() : persistent(std::make_unique<Scene>(*this, -1, "Persistent")) 
     Seed(0);
 }
 
-Engine::~Engine() {
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
     if (current) {
         UnloadScene(*current);
+        FlushDestroys();
+        current.reset();
     }
-    UnloadScene(*persistent);
+    if (persistent->loaded()) {
+        UnloadScene(*persistent);
+        FlushDestroys();
+    }
 }
 
 void Engine::SetTimeScale(float value) {

@@ -42,6 +42,9 @@ public:
 
     Engine();
     ~Engine();
+    // Unloads the current and the persistent scene (every object gets OnDisable and OnDestroy) while
+    // the services and subsystems still exist; the destructor does it too if nobody did.
+    void Shutdown();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 

@@ -1,0 +1,76 @@
+#include "app/FramePresenter.h"
+
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+
+#include "app/DevConsoleOverlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/scene/SceneViewBuilder.h"
+#include "platform/touch/VirtualInput.h"
+#include "platform/ui/UiSystem.h"
+
+namespace s30 {
+
+FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState& i, const DevConsoleOverlay& o,
+                               std::filesystem::path folder)
+    : engine(e), renderer(r), ui(u), input(i), overlay(o), screenshots(std::move(folder)) {}
+
+void FramePresenter::Render() {
+    if (input.GetKeyDown("f3")) {
+        showFps = !showFps;
+    }
+    const glm::ivec2 size = renderer.DrawableSize();
+    const float aspect = size.y > 0 ? float(size.x) / float(size.y) : 16.0f / 9.0f;
+    const float canvasWidth = 720.0f * aspect;
+    if (auto* touch = engine.Get<VirtualInput>()) {
+        touch->SetCanvasSize({canvasWidth, 720.0f});
+    }
+    if (!BuildSceneView(engine, aspect, scene)) {
+        scene.items.clear();
+        scene.pointLights.clear();
+        scene.fog.enabled = false;
+        scene.clearColour = {0.05f, 0.06f, 0.05f};
+    }
+    list.Clear();
+    ui.FitCanvases();
+    ui.BuildDrawList(list);
+    overlay.Draw(list, canvasWidth);
+    const double dt = engine.unscaledDeltaTime();
+    if (dt > 0.0) {
+        fpsAverage = fpsAverage <= 0.0 ? 1.0 / dt : fpsAverage * 0.95 + (1.0 / dt) * 0.05;
+    }
+    if (showFps) {
+        UiText fps;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f fps", fpsAverage);
+        fps.text = text;
+        fps.pixelSize = 22.0f;
+        fps.colour = {1.0f, 1.0f, 0.3f, 1.0f};
+        fps.rect = {canvasWidth - 140.0f, 96.0f, 130.0f, 28.0f};
+        fps.horizontal = HorizontalAlign::Right;
+        list.Add(fps);
+    }
+    renderer.RenderFrame(scene, list, CanvasTransform::FitHeight(size));
+    if (input.GetKeyDown("f12")) {
+        SaveScreenshot();
+    }
+}
+
+void FramePresenter::SaveScreenshot() {
+    std::error_code ec;
+    std::filesystem::create_directories(screenshots, ec);
+    char name[64];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    const auto path = screenshots / name;
+    if (auto error = renderer.Screenshot(path.string())) {
+        std::cerr << "screenshot: " << *error << "\n";
+    } else {
+        std::cout << "screenshot: " << path.string() << "\n";
+    }
+}
+
+} // namespace s30

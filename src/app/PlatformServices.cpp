@@ -1,0 +1,76 @@
+#include "app/PlatformServices.h"
+
+#include "app/TouchRouting.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/scene/MeshLibrary.h"
+#include "platform/touch/VirtualInput.h"
+#include "platform/ui/UiHitTest.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/GameConfig.h"
+
+namespace s30 {
+
+PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameConfig& config) : engine(e) {
+    assets = std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot(nullptr));
+    engine.Provide<AssetRegistry>(assets.get());
+
+    if (cl.headless) {
+        view = std::make_unique<NullRenderer>();
+    } else {
+        RendererSettings settings;
+        settings.window.width = cl.width;
+        settings.window.height = cl.height;
+        settings.window.fullscreen = cl.fullscreen;
+        settings.window.vsync = cl.bench.empty();
+        settings.fontPath = config.fontFile;
+        auto glView = GlRenderer::Create(settings, setupError);
+        if (!glView) {
+            setupError = "cannot open the game window (" + setupError + "); run with --headless to play without one";
+            return;
+        }
+        gl = glView.get();
+        view = std::move(glView);
+    }
+    engine.Provide<Renderer>(view.get());
+    meshes = std::make_unique<MeshLibrary>(*view);
+    engine.Provide<MeshLibrary>(meshes.get());
+
+    physics = std::make_unique<PhysicsWorld>();
+
+    inputState = std::make_unique<InputState>(cl.touch ? Platform::Phone : Platform::Desktop);
+    engine.Provide<InputState>(inputState.get());
+    touch = std::make_unique<VirtualInput>();
+    engine.Provide<VirtualInput>(touch.get());
+
+    // Frame-step order: SDL events, the joystick kit's fingers, the UI's pointers, then physics.
+    uiSystem = std::make_unique<UiSystem>(engine);
+    engine.RemoveSubsystem(uiSystem.get());
+    if (gl) {
+        pump = std::make_unique<SdlEventPump>(gl->GetWindow().SdlWindow(), *inputState, *uiSystem);
+        engine.AddSubsystem(pump.get());
+        uiSystem->SetTextMeasurer(&gl->Text());
+    }
+    touch->SetWidgetTest([this](float x, float y) { return HitTest(engine, {x, y}) != nullptr; });
+    touchRouting = std::make_unique<TouchRouting>(*inputState, *touch);
+    engine.AddSubsystem(touchRouting.get());
+    engine.AddSubsystem(uiSystem.get());
+    physics->Install(engine);
+    engine.AddSubsystem(inputState.get());
+}
+
+PlatformServices::~PlatformServices() {
+    for (EngineSubsystem* s : std::initializer_list<EngineSubsystem*>{
+             pump.get(), touchRouting.get(), inputState.get()}) {
+        if (s) {
+            engine.RemoveSubsystem(s);
+        }
+    }
+}
+
+} // namespace s30

@@ -1,0 +1,25 @@
+// Console commands of the window: screenshots of the frame.
+#include "app/AppContext.h"
+#include "app/console/Console.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+
+namespace s30 {
+
+void RegisterWindowCommands(AppContext& c) {
+    c.console.Register("screenshot", "screenshot FILE", [&c](const CommandArgs& a) {
+        a.Expect(1, 1, "screenshot FILE");
+        if (c.headless) {
+            throw ConsoleError{"screenshots need a window (this run is headless)"};
+        }
+        Renderer* renderer = c.engine.Get<Renderer>();
+        if (!renderer) {
+            throw ConsoleError{"no renderer is running"};
+        }
+        if (auto error = renderer->Screenshot(a[0])) {
+            throw ConsoleError{*error};
+        }
+    });
+}
+
+} // namespace s30
