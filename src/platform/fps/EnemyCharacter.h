@@ -17,7 +17,7 @@ class CharacterDamage;
 class CharacterMover;
 class EnemyAi;
 
-class EnemyCharacter : public Component {
+class EnemyCharacter : public CloneableComponent<EnemyCharacter> {
 public:
     float eyeHeight = 1.6f;
     float turnSpeed = 360.0f;  // degrees per second

@@ -53,6 +53,20 @@ TEST_F(DamageTest, ADeadEnemyTipsOverBackwards) {
     EXPECT_FLOAT_EQ(enemy->Child(0)->transform.localEulerAngles.x, -90.0f);
 }
 
+TEST_F(DamageTest, AnEnemyPlacedFromATemplateReportsOnlyItsOwnDeath) {
+    int templateDeaths = 0;
+    Damage().AddDeathListener([&](CharacterDamage&) { ++templateDeaths; });
+    GameObject& copy = arena.engine.Instantiate(*enemy, enemy->parent());
+    auto* copyDamage = copy.GetComponent<CharacterDamage>();
+    ASSERT_NE(copyDamage, nullptr);
+    copyDamage->ApplyDamage(500, {0, 0, 1}, {}, nullptr, true);
+    arena.Frames(60);
+    EXPECT_EQ(templateDeaths, 0);
+    EXPECT_FALSE(Damage().Dead());
+    EXPECT_TRUE(copy.GetComponent<EnemyCharacter>()->dead());
+    EXPECT_FALSE(enemy->GetComponent<EnemyCharacter>()->dead());
+}
+
 TEST_F(DamageTest, ThePlayerDiesOnceWhenHitPointsReachZero) {
     int deaths = 0;
     player.player->AddDeathListener([&] { ++deaths; });

@@ -1,0 +1,50 @@
+#include "platform/fps/EnemyDifficulty.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace s30 {
+
+namespace {
+
+constexpr float kSlowestReaction = 1.2f;
+constexpr float kFastestReaction = 0.4f;
+constexpr float kWidestBaseSpread = 7.5f;
+constexpr float kNarrowestBaseSpread = 3.0f;
+// Degrees added per metre per second of target movement: a walking player (4 m/s) is a much harder
+// mark than a standing one.
+constexpr float kSpreadPerSpeed = 0.6f;
+// Degrees added per metre beyond kSteadyRange, on top of the cone's own widening with distance.
+constexpr float kSpreadPerMetre = 0.08f;
+constexpr float kSteadyRange = 10.0f;
+constexpr float kFastestTarget = 12.0f;
+constexpr float kFarthestTarget = 200.0f;
+
+// 0 for the easiest mission, 1 for the hardest.
+float Progress(int difficulty) {
+    const int d = std::clamp(difficulty, EnemyDifficulty::kEasiest, EnemyDifficulty::kHardest);
+    return float(d - EnemyDifficulty::kEasiest) /
+           float(EnemyDifficulty::kHardest - EnemyDifficulty::kEasiest);
+}
+
+float Clamped(float value, float most) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, most);
+}
+
+} // namespace
+
+float EnemyDifficulty::ReactionSeconds(int difficulty) {
+    const float t = Progress(difficulty);
+    return kSlowestReaction + (kFastestReaction - kSlowestReaction) * t;
+}
+
+float EnemyDifficulty::ShotSpread(int difficulty, float distance, float targetSpeed) {
+    const float t = Progress(difficulty);
+    const float base = kWidestBaseSpread + (kNarrowestBaseSpread - kWidestBaseSpread) * t;
+    const float far = std::max(0.0f, Clamped(distance, kFarthestTarget) - kSteadyRange);
+    const float spread =
+        base + kSpreadPerSpeed * Clamped(targetSpeed, kFastestTarget) + kSpreadPerMetre * far;
+    return std::min(spread, kMaxSpread);
+}
+
+} // namespace s30
