@@ -1,8 +1,10 @@
 // The headshot rule and the damage hand-off of hit locations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "FpsArena.h"
 #include "platform/engine/GameObject.h"
