@@ -11,6 +11,7 @@ void RegisterInputCommands(AppContext& context);
 void RegisterAdsCommands(AppContext& context);
 void RegisterAudioCommands(AppContext& context);
 void RegisterTouchCommands(AppContext& context);
+void RegisterFrontendCommands(AppContext& context);
 void RegisterFpsCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
@@ -22,6 +23,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterAdsCommands(context);
     RegisterAudioCommands(context);
     RegisterTouchCommands(context);
+    RegisterFrontendCommands(context);
     RegisterFpsCommands(context);
 }
 

@@ -1,10 +1,66 @@
+#include "frontend/ExitMenu.h"
+#include "frontend/LevelSelection.h"
+#include "frontend/Loading.h"
+#include "frontend/MenuUI.h"
+#include "frontend/SettingMenu.h"
+#include "frontend/SoundManager.h"
+#include "frontend/StoreMenu.h"
+#include "frontend/WeaponSelection.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/menu/MenuPanels.h"
 
 namespace s30 {
 
+namespace {
+
+template <class Controller>
+Controller& AddPanel(GameObject& canvas, const char* name, bool active, GameObject*& panel) {
+    panel = &menu::PanelNode(canvas, name, active);
+    return panel->AddComponent<Controller>();
+}
+
+} // namespace
+
 void BuildMenuScene(Scene& scene) {
-    scene.CreateRoot("Canvas");
+    const menu::Art art{scene.engine().Get<AssetRegistry>()};
+    SoundManager& sounds = menu::MakeSoundManager(scene, art, true);
+
+    GameObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& background = canvas.AddChild("Background");
+    auto& backgroundRect = background.AddComponent<RectTransform>();
+    backgroundRect.Stretch();
+    backgroundRect.fullScreen = true;
+    menu::AddImage(background, art, menu::kMenuBackground);
+
+    // Panels in drawing order: the main menu first so that the exit panel, which it can open over
+    // itself, and the store above that, draw on top.
+    menu::MenuPanels panels;
+    panels.canvas = &canvas;
+    panels.menuUI = &AddPanel<MenuUI>(canvas, "MenuUI", true, panels.mainMenu);
+    panels.levelSelectionController =
+        &AddPanel<LevelSelection>(canvas, "LevelSelection", false, panels.levelSelection);
+    panels.weaponSelectionController =
+        &AddPanel<WeaponSelection>(canvas, "WeaponSelection", false, panels.weaponSelection);
+    panels.settingMenuController = &AddPanel<SettingMenu>(canvas, "SettingMenu", false, panels.settingMenu);
+    panels.exitMenuController = &AddPanel<ExitMenu>(canvas, "ExitMenu", false, panels.exitMenu);
+    panels.storeMenuController = &AddPanel<StoreMenu>(canvas, "StoreMenu", false, panels.storeMenu);
+    panels.loadingController = &AddPanel<Loading>(canvas, "Loading", false, panels.loading);
+
+    menu::BuildMainMenuPanel(panels, art);
+    menu::BuildExitMenuPanel(panels, art);
+    menu::BuildLevelSelectionPanel(panels, art);
+    menu::BuildWeaponSelectionPanel(panels, art);
+    menu::BuildSettingMenuPanel(panels, art);
+    menu::BuildStoreMenuPanel(panels, art);
+    menu::BuildMenuLoadingPanel(panels, art);
+
+    menu::BindClickSound(canvas, sounds);
 }
 
 } // namespace s30

@@ -1,10 +1,54 @@
+#include "frontend/Loading.h"
+#include "frontend/LoadingBar.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace s30 {
 
+// The splash screen: the title art over the menu's dusk background and a progress bar that fills
+// over the 5 s wait, with room below for a promotion card.
 void BuildSplashScene(Scene& scene) {
-    scene.CreateRoot("Canvas");
+    Engine& engine = scene.engine();
+    // The ad service is made once per run; reloading the splash scene must not add a second one.
+    if (engine.persistentScene().FindAll("AdsManager").empty()) {
+        CreateSplashPersistentObjects(engine);
+    }
+    const menu::Art art{engine.Get<AssetRegistry>()};
+
+    GameObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& background = canvas.AddChild("Background");
+    auto& backgroundRect = background.AddComponent<RectTransform>();
+    backgroundRect.Stretch();
+    backgroundRect.fullScreen = true;
+    menu::AddImage(background, art, menu::kMenuBackground);
+
+    GameObject& panel = menu::PanelNode(canvas, "Loading", true);
+    panel.AddComponent<Loading>();
+    menu::ImageNode(panel, "Title", art, "Graphics/UI/Splash/Title", menu::kTop, {0.0f, 215.0f},
+                    {800.0f, 300.0f});
+    GameObject& bar = menu::ImageNode(panel, "Progress", art, "Graphics/UI/Progress/Frame", menu::kTop,
+                                      {0.0f, 440.0f}, {512.0f, 48.0f});
+    // The fill grows inside an inset area, so its width never goes below zero.
+    GameObject& area = bar.AddChild("FillArea");
+    auto& areaRect = area.AddComponent<RectTransform>();
+    areaRect.Stretch();
+    areaRect.sizeDelta = {-16.0f, -16.0f};
+    GameObject& fill = area.AddChild("Fill");
+    auto& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.Stretch({0.0f, 0.0f}, {0.0f, 1.0f});
+    menu::AddImage(fill, art, "Graphics/UI/Progress/Fill");
+    LoadingBar& loadingBar = bar.AddComponent<LoadingBar>();
+    loadingBar.fill = &fillRect;
+    loadingBar.duration = Loading::kSplashSeconds;
+    menu::TextNode(panel, "Status", "LOADING...", menu::kTop, {0.0f, 495.0f}, {400.0f, 40.0f}, 26.0f,
+                   TextAnchor::MiddleCenter, menu::kKhaki);
+    // Room for the cross-promotion card.
+    menu::Node(panel, "PromotionCard", menu::kBottom, {0.0f, -50.0f}, {512.0f, 80.0f});
 }
 
 } // namespace s30

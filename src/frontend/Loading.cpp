@@ -1,0 +1,47 @@
+#include "frontend/Loading.h"
+
+#include "frontend/MenuUI.h"
+#include "platform/engine/Engine.h"
+#include "platform/os/UrlOpener.h"
+#include "scenes/GameConfig.h"
+
+namespace s30 {
+
+void Loading::OnEnable() {
+    // A loading screen can follow a paused mission; the wait below would never end at scale 0.
+    engine().SetTimeScale(1.0f);
+    StartSequence(LoadScene());
+}
+
+Sequence Loading::LoadScene() {
+    if (engine().buildIndex() == 0) {
+        co_await WaitForSeconds{kSplashSeconds};
+    }
+    engine().LoadScene(engine().buildIndex() + 1);
+}
+
+void Loading::OnClick(GameObject& pressed) {
+    const std::string& command = pressed.name();
+    if (command == "Ad1") {
+        OpenPromotedGame(0);
+    } else if (command == "Ad2") {
+        OpenPromotedGame(1);
+    } else if (command == "Ad3") {
+        OpenPromotedGame(2);
+    }
+}
+
+void Loading::OpenPromotedGame(std::size_t index) {
+    const GameConfig* config = engine().Get<GameConfig>();
+    UrlOpener* opener = engine().Get<UrlOpener>();
+    if (!config || !opener || index >= config->loadingPromotedGames.size()) {
+        return;
+    }
+    const std::string url =
+        BuildStoreUrl(config->storeAddress, MenuUI::kDetailsPath, config->loadingPromotedGames[index]);
+    if (!url.empty()) {
+        opener->Open(url);
+    }
+}
+
+} // namespace s30

@@ -1,0 +1,120 @@
+#include "frontend/MenuUI.h"
+
+#include "frontend/BackKey.h"
+#include "frontend/MenuReturn.h"
+#include "frontend/StoreMenu.h"
+#include "monetisation/AdsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "record/PlayerRecord.h"
+#include "scenes/GameConfig.h"
+
+namespace s30 {
+
+void MenuUI::Start() {
+    engine().SetTimeScale(1.0f);
+    InitialiseWeaponOwnership();
+    if (MenuReturn::showLevelSelection) {
+        MenuReturn::showLevelSelection = false;
+        OpenPanel(levelSelection, false);
+    }
+}
+
+void MenuUI::OnEnable() {
+    if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
+        UpdateGold(PlayerRecord::Gold(*prefs));
+        UpdateCash(PlayerRecord::Cash(*prefs));
+    }
+    Subscribe();
+    if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {
+        store->SetReturnFlags(true, false, false, false, false);
+    }
+}
+
+void MenuUI::OnDisable() {
+    Unsubscribe();
+}
+
+void MenuUI::Update() {
+    const InputState* input = engine().Get<InputState>();
+    if (input && input->GetKey(BackKey::kKey) && exit && !exit->ActiveInHierarchy()) {
+        OpenExitOverMenu();
+    }
+}
+
+void MenuUI::OnClick(GameObject& pressed) {
+    const std::string& command = pressed.name();
+    if (command == "Play") {
+        OpenPanel(levelSelection, true);
+    } else if (command == "Weapon") {
+        OpenPanel(weaponSelection, true);
+    } else if (command == "Cross") {
+        OpenPanel(exit, true);
+    } else if (command == "Setting") {
+        OpenPanel(setting, false);
+    } else if (command == "Store" || command == "Get") {
+        OpenPanel(shop, false);
+    } else if (command == "GetReward") {
+        GetReward();
+    } else if (command == "Rate") {
+        OpenRatingPage();
+    } else if (command == "More") {
+        OpenDeveloperPage();
+    }
+}
+
+void MenuUI::InitialiseWeaponOwnership() {
+    PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    if (!prefs) {
+        return;
+    }
+    // Only an untouched record gets the first weapon; any other text, owned or not, stays.
+    if (PlayerRecord::WeaponState(*prefs, 1) == record::kLocked) {
+        PlayerRecord::UnlockWeapon(*prefs, 1);
+        PlayerRecord::SetWeaponId(*prefs, 1);
+    }
+}
+
+void MenuUI::OpenPanel(GameObject* panel, bool withInterstitial) {
+    gameObject().SetActive(false);
+    if (panel) {
+        panel->SetActive(true);
+    }
+    if (withInterstitial) {
+        AdsManager::ShowInterstitialAd(engine());
+    }
+}
+
+void MenuUI::OpenExitOverMenu() {
+    // The menu stays shown (and subscribed) underneath.
+    exit->SetActive(true);
+    AdsManager::ShowInterstitialAd(engine());
+}
+
+void MenuUI::OpenRatingPage() {
+    if (const GameConfig* config = engine().Get<GameConfig>()) {
+        OpenStorePage(kDetailsPath, config->gameId);
+    }
+}
+
+void MenuUI::OpenDeveloperPage() {
+    if (const GameConfig* config = engine().Get<GameConfig>()) {
+        OpenStorePage(kDeveloperPath, config->developerName);
+    }
+}
+
+void MenuUI::OpenStorePage(const char* path, const std::string& id) {
+    const GameConfig* config = engine().Get<GameConfig>();
+    UrlOpener* opener = engine().Get<UrlOpener>();
+    if (!config || !opener) {
+        return;
+    }
+    const std::string url = BuildStoreUrl(config->storeAddress, path, id);
+    if (!url.empty()) {
+        opener->Open(url);
+    }
+}
+
+} // namespace s30

@@ -1,0 +1,46 @@
+#pragma once
+// The main menu: the hub of the menu scene. It leads to mission selection, the armoury, settings,
+// the store and the exit confirmation, opens the store pages for rating and for the developer's
+// other games, and shows the balances with the rewarded-video credit. When it is created it also
+// gives a new player the first weapon, and it opens mission selection straight away when a won
+// mission was left with "Next".
+#include "platform/ui/ClickReceiver.h"
+#include "record/BalanceScreen.h"
+
+namespace s30 {
+
+class GameObject;
+
+class MenuUI : public BalanceScreen, public ClickReceiver {
+public:
+    static constexpr const char* kDetailsPath = "/store/apps/details";
+    static constexpr const char* kDeveloperPath = "/store/apps/developer";
+
+    GameObject* exit = nullptr;
+    GameObject* shop = nullptr;
+    GameObject* setting = nullptr;
+    GameObject* levelSelection = nullptr;
+    GameObject* weaponSelection = nullptr;
+
+    // Once, in the first frame after the menu scene loads (after the panel's first showing): time
+    // scale 1, the first-start weapon, and the jump to mission selection after "Next".
+    void Start() override;
+    // Each time the panel is shown: balances, credit subscribed, the store returns here.
+    void OnEnable() override;
+    // When the panel is hidden: unsubscribes the credit.
+    void OnDisable() override;
+    // Every frame while shown: the back key held opens the exit confirmation over the menu.
+    void Update() override;
+
+    void OnClick(GameObject& pressed) override;
+
+private:
+    void InitialiseWeaponOwnership();
+    void OpenPanel(GameObject* panel, bool withInterstitial);
+    void OpenExitOverMenu();
+    void OpenRatingPage();
+    void OpenDeveloperPage();
+    void OpenStorePage(const char* path, const std::string& id);
+};
+
+} // namespace s30

@@ -1,0 +1,54 @@
+#pragma once
+// The settings panel: music and sound on/off pairs and the look-sensitivity slider, each written to
+// the record the moment it changes and shown from the record each time the panel opens. Of each
+// pair the button of the stored state is greyed out. Like the other balance screens it shows the
+// balances, credits rewarded videos and leads to the store, which returns here.
+#include "frontend/BackKey.h"
+#include "platform/ui/ClickReceiver.h"
+#include "record/BalanceScreen.h"
+
+namespace s30 {
+
+class Button;
+class GameObject;
+class Slider;
+class Text;
+
+class SettingMenu : public BalanceScreen, public ClickReceiver {
+public:
+    static constexpr float kSliderMin = 0.05f;
+    static constexpr float kSliderMax = 0.95f;
+
+    GameObject* mainMenu = nullptr;
+    GameObject* shop = nullptr;
+    Slider* sliderImage = nullptr;
+    Text* sliderText = nullptr;
+    Button* musicOn = nullptr;
+    Button* musicOff = nullptr;
+    Button* soundOn = nullptr;
+    Button* soundOff = nullptr;
+
+    // Each time the panel is shown: time scale 1, balances, credit subscribed, the stored settings on
+    // the controls, and the store returns here.
+    void OnEnable() override;
+    // When the panel is hidden: unsubscribes the credit.
+    void OnDisable() override;
+    // Every frame while shown: the back key does what "Cross" does.
+    void Update() override;
+
+    // Shows the stored settings on the controls without writing anything back.
+    void SavedSettings();
+
+    void OnClick(GameObject& pressed) override;
+
+private:
+    void StoreSensitivity();
+    void ShowSensitivityText();
+    void SetMusic(bool on);
+    void SetSound(bool on);
+    void Leave(GameObject* panel);
+
+    BackKey backKey;
+};
+
+} // namespace s30
