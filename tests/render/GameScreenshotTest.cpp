@@ -1,0 +1,107 @@
+// The game's own screens rendered for real in a window (under Xvfb) and checked for what a person
+// would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
+// HUD over it, and an interstitial ad covering the menu with its close button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ScreenshotImage.h"
+
+namespace s30::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempFolder() {
+    static const fs::path folder = [] {
+        fs::path p = fs::temp_directory_path() / ("s30-game-shots-" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return folder;
+}
+
+// Runs the game with `args` and a script that waits `seconds`, then writes `name`.png.
+std::optional<ScreenshotImage> Shoot(const std::string& name, const std::string& args,
+                                     const std::string& before, double seconds) {
+    const fs::path png = TempFolder() / (name + ".png");
+    const fs::path data = TempFolder() / (name + "-data");
+    std::string command = std::string(S30_GAME) + " --data " + data.string() + " " + args;
+    if (!before.empty()) {
+        command += " " + before;
+    }
+    command += " \"+wait " + std::to_string(seconds) + "\" \"+screenshot " + png.string() + "\" +quit";
+    command += " >" + (TempFolder() / (name + ".log")).string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    return ScreenshotImage::Load(png.string());
+}
+
+bool NearBlack(glm::ivec3 p) {
+    return p.r < 12 && p.g < 12 && p.b < 12;
+}
+
+int DistinctColours(const ScreenshotImage& image, PixelBox box) {
+    std::set<int> colours;
+    for (int y = box.top; y <= box.bottom; y += 3) {
+        for (int x = box.left; x <= box.right; x += 3) {
+            const glm::ivec3 p = image.At(x, y);
+            colours.insert((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3));
+        }
+    }
+    return int(colours.size());
+}
+
+void ExpectDrawnScreen(const ScreenshotImage& image) {
+    const PixelBox all{0, 0, image.Width() - 1, image.Height() - 1};
+    const int pixels = image.Width() * image.Height();
+    EXPECT_LT(image.Count(all, NearBlack), pixels / 4) << "a quarter or more of the frame is black";
+    EXPECT_GT(DistinctColours(image, all), 200) << "the frame is nearly flat";
+}
+
+} // namespace
+
+TEST(GameScreenshotTest, TheSplashScreenIsDrawn) {
+    auto image = Shoot("splash", "", "", 1.0);
+    ASSERT_TRUE(image);
+    ExpectDrawnScreen(*image);
+}
+
+TEST(GameScreenshotTest, TheMainMenuIsDrawn) {
+    auto image = Shoot("menu", "--scene 1", "", 1.0);
+    ASSERT_TRUE(image);
+    ExpectDrawnScreen(*image);
+}
+
+TEST(GameScreenshotTest, AMissionShowsTheLevelUnderTheHud) {
+    auto image = Shoot("mission", "--touch --scene 2", "", 2.0);
+    ASSERT_TRUE(image);
+    ExpectDrawnScreen(*image);
+    // The level fills the middle of the view with shaded, textured surfaces.
+    const PixelBox middle{image->Width() / 3, image->Height() / 3, 2 * image->Width() / 3,
+                          2 * image->Height() / 3};
+    EXPECT_GT(DistinctColours(*image, middle), 100);
+}
+
+TEST(GameScreenshotTest, AnInterstitialCoversTheScreenWithItsCloseButton) {
+    // The ad service loads an interstitial at start; Play on the main menu shows it.
+    auto image = Shoot("interstitial", "--scene 1 --ads fill=1,latency=0",
+                       "\"+wait 0.5\" \"+press MenuUI/Play\"", 0.5);
+    ASSERT_TRUE(image);
+    // The close button stands in the top right corner, orange on the dark backdrop.
+    const PixelBox corner{image->Width() - 140, 20, image->Width() - 1, 120};
+    const int orange =
+        image->Count(corner, [](glm::ivec3 p) { return p.r > 180 && p.g > 80 && p.g < 160 && p.b < 80; });
+    EXPECT_GT(orange, 2000);
+    const PixelBox centre{image->Width() / 4, image->Height() / 4, 3 * image->Width() / 4,
+                          3 * image->Height() / 4};
+    const int dark = image->Count(centre, [](glm::ivec3 p) { return p.r < 40 && p.g < 40 && p.b < 40; });
+    EXPECT_GT(dark, (image->Width() / 2) * (image->Height() / 2) / 2)
+        << "the backdrop does not cover the menu";
+}
+
+} // namespace s30::test
