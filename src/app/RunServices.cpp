@@ -7,9 +7,9 @@
 #include "app/RecordStoreOpening.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/AdsSettings.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioRuntime.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -83,7 +83,9 @@ bool RunServices::SetUpAds(const CommandLine& cl) {
     gameEngine.Provide<AdsSdk>(adsSdk.get());
     adsRuntime = std::make_unique<AdsRuntime>(gameEngine, *adsSdk, audioSystem.get());
     AssetRegistry* assets = gameEngine.Get<AssetRegistry>();
-    adOverlay = std::make_unique<AdOverlay>(gameEngine, *adsSdk, assets ? assets->Sprite("Graphics/UI/White") : nullptr);
+    adOverlay = std::make_unique<AdOverlay>(
+        gameEngine, *adsSdk, assets ? assets->Sprite("Graphics/UI/White") : nullptr,
+        assets ? assets->Sprite("Graphics/GamesPromotion/Ads/Ad2") : nullptr);
     return true;
 }
 

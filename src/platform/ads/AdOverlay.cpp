@@ -27,7 +27,8 @@ GameObject& Panel(GameObject& parent, const char* name, glm::vec4 colour, bool b
     return o;
 }
 
-Text& Label(GameObject& parent, const char* name, const char* text, glm::vec2 anchor, glm::vec2 pos, float size) {
+Text& Label(GameObject& parent, const char* name, const char* text, glm::vec2 anchor, glm::vec2 pos,
+            float size) {
     GameObject& o = parent.AddChild(name);
     o.AddComponent<RectTransform>().Place(anchor, pos, {900.0f, size * 1.6f});
     auto& t = o.AddComponent<Text>();
@@ -39,7 +40,8 @@ Text& Label(GameObject& parent, const char* name, const char* text, glm::vec2 an
 
 } // namespace
 
-AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white) : engine(e), sdk(s) {
+AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white, const ImageData* card)
+    : engine(e), sdk(s) {
     GameObject& root = engine.persistentScene().CreateRoot("AdOverlay");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.sortOrder = 1000;
@@ -61,8 +63,13 @@ AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white) : engine(e), 
     view.banner = &banner;
 
     GameObject& inter = Panel(root, "Interstitial", {0.05f, 0.06f, 0.05f, 0.96f}, true);
-    Label(inter, "Title", "Test interstitial ad", {0.5f, 0.4f}, {0.0f, 0.0f}, 48.0f);
-    Label(inter, "Hint", "Tap X to return to the game", {0.5f, 0.55f}, {0.0f, 0.0f}, 26.0f);
+    Label(inter, "Title", "Sponsored", {0.5f, 0.1f}, {0.0f, 0.0f}, 30.0f);
+    if (card) {
+        GameObject& picture = inter.AddChild("Card");
+        picture.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 450.0f});
+        picture.AddComponent<Image>().sprite = card;
+    }
+    Label(inter, "Hint", "Test ad - tap X to return to the game", {0.5f, 0.92f}, {0.0f, 0.0f}, 24.0f);
     GameObject& close = inter.AddChild("AdClose");
     close.AddComponent<RectTransform>().Place({1.0f, 0.0f}, {-70.0f, 70.0f}, {96.0f, 96.0f});
     auto& cimg = close.AddComponent<Image>();
@@ -74,8 +81,13 @@ AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white) : engine(e), 
     view.interstitial = &inter;
 
     GameObject& rewarded = Panel(root, "RewardedVideo", {0.03f, 0.03f, 0.04f, 0.97f}, true);
-    Label(rewarded, "Title", "Test rewarded video", {0.5f, 0.4f}, {0.0f, 0.0f}, 48.0f);
-    view.countdown = &Label(rewarded, "Countdown", "5", {0.5f, 0.55f}, {0.0f, 0.0f}, 64.0f);
+    Label(rewarded, "Title", "Rewarded video: watch to earn 500 Cash", {0.5f, 0.1f}, {0.0f, 0.0f}, 30.0f);
+    if (card) {
+        GameObject& picture = rewarded.AddChild("Card");
+        picture.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 450.0f});
+        picture.AddComponent<Image>().sprite = card;
+    }
+    view.countdown = &Label(rewarded, "Countdown", "5", {0.5f, 0.92f}, {0.0f, 0.0f}, 36.0f);
     view.rewarded = &rewarded;
 
     banner.SetActive(false);
@@ -84,7 +96,9 @@ AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white) : engine(e), 
     engine.AddSubsystem(this);
 }
 
-AdOverlay::~AdOverlay() { engine.RemoveSubsystem(this); }
+AdOverlay::~AdOverlay() {
+    engine.RemoveSubsystem(this);
+}
 
 void AdOverlay::PollEvents(double /*unscaledDelta*/) {
     if (!banner) {

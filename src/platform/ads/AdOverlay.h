@@ -18,7 +18,8 @@ struct ImageData;
 
 class AdOverlay : public EngineSubsystem, public ClickReceiver {
 public:
-    AdOverlay(Engine& engine, AdsSdk& sdk, const ImageData* white);
+    // `white` is a plain square for flat shapes; `card` the picture the test ads show (may be null).
+    AdOverlay(Engine& engine, AdsSdk& sdk, const ImageData* white, const ImageData* card);
     ~AdOverlay() override;
     AdOverlay(const AdOverlay&) = delete;
     AdOverlay& operator=(const AdOverlay&) = delete;
