@@ -26,3 +26,10 @@ export ASAN_OPTIONS="exitcode=42:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="exitcode=43:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 1800
+
+echo "== fuzzing (short run on the seed corpus)"
+if command -v clang++-14 >/dev/null; then
+  bash scripts/fuzz.sh 20
+else
+  echo "fuzz: clang++-14 is missing; skipping the fuzz targets"
+fi

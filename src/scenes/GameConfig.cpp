@@ -52,7 +52,8 @@ std::optional<GameConfig> ParseGameConfig(const std::string& text, const std::st
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax errors: a number too large for a double is an out_of_range error.
         error = source + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }
