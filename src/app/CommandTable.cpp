@@ -13,6 +13,7 @@ void RegisterAudioCommands(AppContext& context);
 void RegisterTouchCommands(AppContext& context);
 void RegisterFrontendCommands(AppContext& context);
 void RegisterFpsCommands(AppContext& context);
+void RegisterMissionCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -25,6 +26,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterTouchCommands(context);
     RegisterFrontendCommands(context);
     RegisterFpsCommands(context);
+    RegisterMissionCommands(context);
 }
 
 } // namespace s30

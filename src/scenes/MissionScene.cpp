@@ -1,10 +1,89 @@
+// The mission scene (build index 2): the level from data/levels, the spawn points and enemy groups
+// of all 30 missions, the player, the HUD and the panels that pause or end play, the mission music
+// and the gate on the FPS framework's sound effects.
+#include <iostream>
+
+#include "frontend/SoundManager.h"
+#include "mission/MissionSounds.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/mission/MissionParts.h"
+
+#ifndef S30_DATA_DIR
+#define S30_DATA_DIR "data"
+#endif
 
 namespace s30 {
 
+namespace {
+
+void BuildSounds(mission_ui::MissionParts& parts) {
+    const AssetRegistry* assets = parts.art.assets;
+    GameObject& root = parts.scene->CreateRoot("SoundManager");
+    auto& sounds = root.AddComponent<SoundManager>();
+    auto& music = root.AddChild("Music").AddComponent<AudioSource>();
+    music.clip = assets ? parts.art.assets->Sound("Sounds/Music/MusicMission") : nullptr;
+    music.loop = true;
+    music.volume = 0.45f;
+    sounds.musicAudioSource = &music;
+    sounds.soundAudioSource = &root.AddChild("Sound").AddComponent<AudioSource>();
+    sounds.button = assets ? parts.art.assets->Sound("Sounds/UI/Click") : nullptr;
+    parts.sounds = &sounds;
+
+    GameObject& effects = parts.scene->CreateRoot("Effects");
+    effects.AddComponent<AudioSource>().spatial = true;
+    effects.AddComponent<MissionSounds>();
+}
+
+// Taps on the panels' buttons click; the HUD's hold buttons stay silent.
+void BindClickSound(GameObject& root, SoundManager& sounds) {
+    if (auto* button = root.GetComponent<Button>()) {
+        SoundManager* manager = &sounds;
+        button->onClickEvent.push_back([manager] { manager->ButtonClick(); });
+    }
+    for (const auto& child : root.Children()) {
+        BindClickSound(*child, sounds);
+    }
+}
+
+} // namespace
+
 void BuildMissionScene(Scene& scene) {
-    scene.CreateRoot("Canvas");
+    Engine& engine = scene.engine();
+    const auto level = LoadLevel(std::string(S30_DATA_DIR) + "/levels/mission_level.json");
+    if (!level) {
+        std::cerr << "strike30: mission level: " << level.Error() << "\n";
+        scene.CreateRoot("Canvas").AddComponent<Canvas>();
+        return;
+    }
+    mission_ui::MissionParts parts;
+    parts.scene = &scene;
+    parts.art.assets = engine.Get<AssetRegistry>();
+    const InputState* input = engine.Get<InputState>();
+    parts.phone = input && input->isPhone();
+
+    mission_ui::BuildMissionLevel(parts, level.Value());
+    mission_ui::BuildMissionActors(parts, level.Value());
+    BuildSounds(parts);
+
+    GameObject& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<Canvas>();
+    parts.canvas = &canvas;
+    mission_ui::BuildMissionHud(parts);
+    mission_ui::BuildMissionPanels(parts);
+
+    for (GameObject* panel : {parts.pausePanel, parts.successPanel, parts.failPanel, parts.ratePanel}) {
+        BindClickSound(*panel, *parts.sounds);
+    }
+    if (GameObject* pause = parts.mainPanel->FindDescendant("Pause")) {
+        BindClickSound(*pause, *parts.sounds);
+    }
 }
 
 } // namespace s30

@@ -1,0 +1,58 @@
+#include "mission/FailMenu.h"
+
+#include <string>
+
+#include "mission/MissionPanels.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "record/PlayerRecord.h"
+
+namespace s30 {
+
+void FailMenu::Start() {
+    // Either may already be hidden (by the pause panel); then there is nothing to hide.
+    MissionPanels::HideActive(engine(), MissionPanels::kMiniMap);
+    MissionPanels::HideActive(engine(), MissionPanels::kMainPanel);
+    if (MissionPanels::SoundOn(engine())) {
+        if (auto* source = gameObject().GetComponent<AudioSource>()) {
+            source->Play();
+        }
+    }
+    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    if (prefs && !PlayerRecord::Rated(*prefs)) {
+        StartSequence(ShowRateUS());
+    } else {
+        engine().SetTimeScale(0.0f);
+    }
+}
+
+Sequence FailMenu::ShowRateUS() {
+    co_await WaitForSeconds{kRatingDelay};
+    engine().SetTimeScale(0.0f);
+    gameObject().SetActive(false);
+    if (rateUs) {
+        rateUs->SetActive(true);
+    }
+    fm = true;
+}
+
+void FailMenu::OnClick(GameObject& pressed) {
+    const std::string& command = pressed.name();
+    if (command == "Replay") {
+        Replay();
+    } else if (command == "Menu") {
+        Menu();
+    }
+}
+
+void FailMenu::Replay() {
+    engine().SetTimeScale(1.0f);
+    MissionPanels::LoadRelative(engine(), 0);
+}
+
+void FailMenu::Menu() {
+    MissionPanels::LoadRelative(engine(), -1);
+}
+
+} // namespace s30

@@ -1,0 +1,210 @@
+#include "mission/LevelManager.h"
+
+#include <climits>
+
+#include "frontend/LevelSelection.h"
+#include "frontend/MissionCatalogue.h"
+#include "mission/GameUI.h"
+#include "mission/HudText.h"
+#include "monetisation/AdsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/fps/BodyPart.h"
+#include "platform/fps/EnemyAi.h"
+#include "platform/fps/FpsLook.h"
+#include "platform/fps/FpsWorld.h"
+#include "platform/fps/HitLocation.h"
+#include "platform/physics/CharacterMover.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "record/PlayerRecord.h"
+
+namespace s30 {
+
+void LevelManager::Awake() {
+    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
+        const int levelId = PlayerRecord::LevelId(*prefs);
+        if (levelId < 1 || levelId > kMissionCount) {
+            PlayerRecord::SetLevelId(*prefs, 1);
+        }
+    }
+    // The same terms the selection screen applied for this mission; a run started straight in
+    // the mission scene gets them here.
+    if (const MissionTerms* terms = MissionCatalogue::Find(StoredLevelId())) {
+        LevelSelection::missionGoldReward = terms->gold;
+        LevelSelection::missionCashReward = terms->cash;
+        LevelSelection::missionStar1Condition = terms->kills;
+        LevelSelection::missionStar2Condition = terms->headshots;
+        LevelSelection::missionStar3Condition = terms->timeLeft;
+    }
+    HitLocation::onHeadshot = [] { ++headshotsCounter; };
+}
+
+void LevelManager::Start() {
+    SetPlayerPosition(StoredLevelId());
+    SpawnEnemies(StoredLevelId());
+    StartSequence(StartMission());
+    headshotsCounter = 0;
+    if (FpsWorld* world = FpsWorld::Of(engine())) {
+        world->currentEnemyGroup = Group(StoredLevelId());
+    }
+}
+
+void LevelManager::Update() {
+    CheckMissionCompleteFlags();
+    CheckMissionFailFlags();
+}
+
+int LevelManager::StoredLevelId() const {
+    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    return prefs ? PlayerRecord::LevelId(*prefs) : 1;
+}
+
+GameObject* LevelManager::Group(int _levelId) const {
+    return _levelId >= 1 ? gameObject().Child(std::size_t(_levelId - 1)) : nullptr;
+}
+
+void LevelManager::SetPlayerPosition(int _levelId) {
+    GameObject* spawn =
+        playerPoints && _levelId >= 1 ? playerPoints->Child(std::size_t(_levelId - 1)) : nullptr;
+    if (!spawn || !player) {
+        return;
+    }
+    const glm::vec3 position = spawn->WorldPosition();
+    if (auto* mover = player->GetComponent<CharacterMover>()) {
+        mover->Teleport(position);
+    } else {
+        player->SetWorldPosition(position);
+    }
+    if (lookComponent) {
+        lookComponent->baseOrientation = spawn->transform.localEulerAngles;
+        lookComponent->Apply();
+    }
+}
+
+void LevelManager::SpawnEnemies(int _levelId) {
+    if (GameObject* group = Group(_levelId)) {
+        for (const auto& enemy : group->Children()) {
+            const EnemyAi* ai = enemy->GetComponent<EnemyAi>();
+            const GameObject* waypoint = ai && ai->waypointGroup ? ai->waypointGroup->Child(0) : nullptr;
+            if (waypoint) {
+                enemy->transform.localPosition = waypoint->WorldPosition();
+            }
+        }
+    }
+    EnableEnemies(_levelId);
+}
+
+void LevelManager::EnableEnemies(int _levelId) {
+    if (GameObject* group = Group(_levelId)) {
+        for (const auto& enemy : group->Children()) {
+            enemy->SetActive(true);
+        }
+    }
+    LoadRandomMaterials(_levelId);
+}
+
+void LevelManager::LoadRandomMaterials(int _levelId) {
+    GameObject* group = Group(_levelId);
+    if (!group) {
+        return;
+    }
+    for (const auto& enemy : group->Children()) {
+        const int r = engine().Random(RandomSystem::Uniforms).Range(0, kUniformCount);
+        if (std::size_t(r) >= soldierMaterials.size()) {
+            continue;
+        }
+        const Material& uniform = soldierMaterials[std::size_t(r)];
+        GameObject* model = enemy->Child(0);
+        GameObject* meshes = model ? model->Child(1) : nullptr;
+        if (!meshes) {
+            continue;
+        }
+        for (std::size_t i = kFirstUniformPart; i < meshes->ChildCount(); ++i) {
+            GameObject* part = meshes->Child(i);
+            if (auto* body = part->GetComponent<BodyPart>()) {
+                body->material = uniform;
+            }
+            if (auto* renderer = part->GetComponent<MeshRenderer>()) {
+                renderer->material = uniform;
+            }
+        }
+    }
+}
+
+Sequence LevelManager::StartMission() {
+    co_await WaitForSeconds{kStartSoundDelay};
+    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    if (prefs && PlayerRecord::SoundOn(*prefs)) {
+        if (auto* source = gameObject().GetComponent<AudioSource>()) {
+            source->Play();
+        }
+    }
+}
+
+void LevelManager::CheckMissionCompleteFlags() {
+    if (!gameUI || !gameUI->targets) {
+        return;
+    }
+    const std::string& text = gameUI->targets->text;
+    const auto killed = HudText::Before(text, '/');
+    const auto required = HudText::After(text, '/');
+    if (killed && required && *killed == *required && outcome == Outcome::Undecided) {
+        outcome = Outcome::Won;
+        StartSequence(EnableSuccessPanel());
+    }
+}
+
+Sequence LevelManager::EnableSuccessPanel() {
+    co_await WaitForSeconds{kPanelDelay};
+    if (ms) {
+        co_return;
+    }
+    ms = true;
+    if (missionSuccess) {
+        missionSuccess->SetActive(true);
+    }
+    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
+        const int unlocked = PlayerRecord::UnlockedLevels(*prefs);
+        if (PlayerRecord::LevelId(*prefs) == unlocked && unlocked < INT_MAX) {
+            PlayerRecord::SetUnlockedLevels(*prefs, unlocked + 1);
+        }
+    }
+    AdsManager::ShowInterstitialAd(engine());
+}
+
+void LevelManager::CheckMissionFailFlags() {
+    if (!gameUI) {
+        return;
+    }
+    if (gameUI->time && gameUI->time->text == "0:00" && !mf && outcome == Outcome::Undecided) {
+        outcome = Outcome::Lost;
+        ShowFailPanel();
+    }
+    if (gameUI->healthText) {
+        const auto health = HudText::Before(gameUI->healthText->text, '%');
+        if (health && *health <= 0 && outcome == Outcome::Undecided) {
+            outcome = Outcome::Lost;
+            StartSequence(EnableFailPanel());
+        }
+    }
+}
+
+Sequence LevelManager::EnableFailPanel() {
+    co_await WaitForSeconds{kPanelDelay};
+    if (mf) {
+        co_return;
+    }
+    ShowFailPanel();
+}
+
+void LevelManager::ShowFailPanel() {
+    mf = true;
+    if (missionFail) {
+        missionFail->SetActive(true);
+    }
+    AdsManager::ShowInterstitialAd(engine());
+}
+
+} // namespace s30

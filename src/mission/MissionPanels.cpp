@@ -1,0 +1,26 @@
+#include "mission/MissionPanels.h"
+
+#include "monetisation/AdsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "record/PlayerRecord.h"
+
+namespace s30 {
+
+bool MissionPanels::SoundOn(const Engine& engine) {
+    const PreferenceStore* prefs = engine.Get<PreferenceStore>();
+    return prefs && PlayerRecord::SoundOn(*prefs);
+}
+
+void MissionPanels::HideActive(Engine& engine, std::string_view name) {
+    if (GameObject* found = engine.Find(name)) {
+        found->SetActive(false);
+    }
+}
+
+void MissionPanels::LoadRelative(Engine& engine, int offset) {
+    engine.LoadScene(engine.buildIndex() + offset);
+    AdsManager::ShowInterstitialAd(engine);
+}
+
+} // namespace s30

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers the mission's panels share: the sound-effect gate, the HUD and minimap that an
+// ending hides by name, and scene changes relative to the mission's build index.
+#include <string_view>
+
+namespace s30 {
+
+class Engine;
+class GameObject;
+
+struct MissionPanels {
+    static constexpr std::string_view kMainPanel = "MainPanel";
+    static constexpr std::string_view kMiniMap = "MiniMapCircle";
+
+    // Sound effects play only while Sound is "On".
+    static bool SoundOn(const Engine& engine);
+    // Switches off the active object with this name; nothing when none is active.
+    static void HideActive(Engine& engine, std::string_view name);
+    // Loads the scene `offset` build indices from the current one, then asks for an interstitial.
+    static void LoadRelative(Engine& engine, int offset);
+};
+
+} // namespace s30

@@ -1,0 +1,29 @@
+#include "mission/PauseShortcuts.h"
+
+#include "mission/GameUI.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
+
+namespace s30 {
+
+void PauseShortcuts::Update() {
+    const InputState* input = engine().Get<InputState>();
+    // "Cancel" is Escape and a gamepad's Start.
+    if (input && !input->isPhone() && input->GetButtonDown("Cancel")) {
+        Pause();
+    }
+}
+
+void PauseShortcuts::OnApplicationPause(bool paused) {
+    if (paused && !engine().framesHeldNow()) {
+        Pause();
+    }
+}
+
+void PauseShortcuts::Pause() {
+    if (gameUI && pauseButton) {
+        gameUI->OnClick(*pauseButton);
+    }
+}
+
+} // namespace s30

@@ -1,0 +1,93 @@
+#include "mission/TouchInputBridge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "mission/GameUI.h"
+#include "platform/engine/Engine.h"
+#include "platform/fps/FpsInput.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/input/InputState.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "record/PlayerRecord.h"
+
+namespace s30 {
+
+void TouchInputBridge::Install(FpsInput& input, FpsPlayer* player) {
+    input.refill = [player](FpsInput& in) { Refill(in, player); };
+}
+
+int TouchInputBridge::LookDivisor(float sensitivity) {
+    if (!std::isfinite(sensitivity)) {
+        sensitivity = kDefaultSensitivity;
+    }
+    // Clamped before rounding so that no stored value can overflow the integer.
+    const int r = int(std::nearbyint(std::clamp(sensitivity * 100.0f, -1.0e6f, 1.0e6f)));
+    return std::max(1, 100 - r);
+}
+
+void TouchInputBridge::Refill(FpsInput& input, const FpsPlayer* player) {
+    if (!player || player->restarting) {
+        input.fireHeld = false;
+        return;
+    }
+    Engine& engine = input.engine();
+    const InputState* device = engine.Get<InputState>();
+    const Platform platform = device ? device->platform() : Platform::Desktop;
+    switch (platform) {
+    case Platform::Phone: {
+        const PreferenceStore* prefs = engine.Get<PreferenceStore>();
+        const float sensitivity = prefs ? PlayerRecord::Sensitivity(*prefs) : kDefaultSensitivity;
+        RefillPhone(input, *device, sensitivity, engine.timeScale());
+        break;
+    }
+    case Platform::Desktop:
+        input.RefillStock();
+        break;
+    default:
+        RefillOther(input);
+        break;
+    }
+}
+
+void TouchInputBridge::RefillPhone(FpsInput& input, const InputState& device, float sensitivity,
+                                   float timeScale) {
+    // The stock mapping fills every input without a touch source; the touch sources then replace
+    // the rest.
+    input.RefillStock();
+    const float d = float(LookDivisor(sensitivity));
+    input.moveX = device.GetVirtualAxis("JSHor");
+    input.moveY = device.GetVirtualAxis("JSVer");
+    input.lookX = timeScale * device.GetVirtualAxis("TPadHor") / d;
+    input.lookY = timeScale * device.GetVirtualAxis("TPadVer") / d;
+    input.fireHeld = GameUI::doFire;
+    input.zoomHeld = GameUI::doZoom;
+    input.jumpPressed = GameUI::doJump;
+    input.crouchHeld = GameUI::doCrouch;
+    input.sprintHeld = GameUI::doSprint;
+    input.selectNextWeaponPressed = GameUI::switchWeapon;
+}
+
+void TouchInputBridge::RefillOther(FpsInput& input) {
+    // Elsewhere the inputs that have a touch source are not written: they keep their values.
+    struct Kept {
+        float moveX, moveY, lookX, lookY;
+        bool fire, zoom, jump, crouch, sprint, nextWeapon;
+    };
+    const Kept kept{
+        input.moveX,    input.moveY,       input.lookX,      input.lookY,      input.fireHeld,
+        input.zoomHeld, input.jumpPressed, input.crouchHeld, input.sprintHeld, input.selectNextWeaponPressed};
+    input.RefillStock();
+    input.moveX = kept.moveX;
+    input.moveY = kept.moveY;
+    input.lookX = kept.lookX;
+    input.lookY = kept.lookY;
+    input.fireHeld = kept.fire;
+    input.zoomHeld = kept.zoom;
+    input.jumpPressed = kept.jump;
+    input.crouchHeld = kept.crouch;
+    input.sprintHeld = kept.sprint;
+    input.selectNextWeaponPressed = kept.nextWeapon;
+}
+
+} // namespace s30

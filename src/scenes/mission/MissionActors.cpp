@@ -1,0 +1,106 @@
+// The mission's actors: the 30 spawn points under "PlayerPoints", the mission controller holding the
+// 30 enemy groups (every enemy built by the FPS framework, laid out switched off, each with its own
+// route of waypoints under "Waypoints"), and the player with camera, weapons and the touch bridge.
+#include <algorithm>
+#include <string>
+
+#include "mission/LevelManager.h"
+#include "mission/TouchInputBridge.h"
+#include "mission/WeaponManager.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/audio/AudioListenerPoint.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/fps/EnemyAi.h"
+#include "platform/fps/EnemyBodyBuilder.h"
+#include "platform/fps/FpsInput.h"
+#include "platform/fps/FpsLook.h"
+#include "platform/fps/WeaponInventory.h"
+#include "platform/level/LevelData.h"
+#include "platform/render/scene/CameraComponent.h"
+#include "scenes/mission/MissionParts.h"
+
+namespace s30::mission_ui {
+
+namespace {
+
+// Five uniforms a soldier may be dressed in: olive, desert, slate, woodland and night.
+const Material kUniforms[LevelManager::kUniformCount] = {
+    Material{{0.35f, 0.40f, 0.28f, 1.0f}}, Material{{0.72f, 0.62f, 0.45f, 1.0f}},
+    Material{{0.36f, 0.40f, 0.46f, 1.0f}}, Material{{0.25f, 0.32f, 0.20f, 1.0f}},
+    Material{{0.16f, 0.17f, 0.20f, 1.0f}},
+};
+
+void BuildSpawnPoints(Scene& scene, const LevelData& level, GameObject*& out) {
+    GameObject& points = scene.CreateRoot("PlayerPoints");
+    for (const SpawnPoint& spawn : level.spawns) {
+        GameObject& point = points.AddChild(spawn.name);
+        point.transform.localPosition = spawn.position;
+        point.transform.localEulerAngles = spawn.eulerAngles;
+    }
+    out = &points;
+}
+
+void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manager) {
+    GameObject& routes = parts.scene->CreateRoot("Waypoints");
+    for (std::size_t g = 0; g < level.groups.size(); ++g) {
+        const EnemyGroup& source = level.groups[g];
+        GameObject& group = manager.AddChild(source.name);
+        GameObject& groupRoutes = routes.AddChild("Mission" + std::to_string(g + 1));
+        parts.largestGroup = std::max(parts.largestGroup, source.enemies.size());
+        for (std::size_t e = 0; e < source.enemies.size(); ++e) {
+            const EnemySpawn& spawn = source.enemies[e];
+            GameObject& route = groupRoutes.AddChild("Route" + std::to_string(e + 1));
+            for (std::size_t w = 0; w < spawn.waypoints.size(); ++w) {
+                route.AddChild("Point" + std::to_string(w)).transform.localPosition = spawn.waypoints[w];
+            }
+            GameObject& enemy = group.AddChild(spawn.name);
+            BuildEnemyBody(enemy);
+            if (auto* ai = enemy.GetComponent<EnemyAi>()) {
+                ai->waypointGroup = &route;
+            }
+            enemy.SetActive(false);
+        }
+    }
+}
+
+void BuildPlayer(MissionParts& parts) {
+    GameObject& body = parts.scene->CreateRoot("Player");
+    parts.playerBody = &body;
+    parts.fps = BuildFpsPlayer(body);
+    TouchInputBridge::Install(*parts.fps.input, parts.fps.player);
+    if (GameObject* camera = parts.fps.look->camera) {
+        camera->AddComponent<CameraComponent>().verticalFovDegrees = parts.fps.look->normalFieldOfView;
+        camera->AddComponent<AudioListenerPoint>();
+    }
+    GameObject& holder = parts.fps.inventory->gameObject();
+    auto& weapons = holder.AddComponent<WeaponManager>();
+    // The inventory's objects in the framework's order: index 0 the sidearm, 1 to 6 the armoury's.
+    for (std::size_t i = 1; i < holder.ChildCount(); ++i) {
+        weapons.weapons.push_back(holder.Child(i));
+    }
+}
+
+} // namespace
+
+void BuildMissionActors(MissionParts& parts, const LevelData& level) {
+    Scene& scene = *parts.scene;
+    GameObject* playerPoints = nullptr;
+    BuildSpawnPoints(scene, level, playerPoints);
+
+    GameObject& manager = scene.CreateRoot("LevelManager");
+    auto& start = manager.AddComponent<AudioSource>();
+    start.clip = parts.art.assets ? parts.art.assets->Sound("Sounds/Jingles/MissionStart") : nullptr;
+    BuildGroups(parts, level, manager);
+
+    BuildPlayer(parts);
+
+    LevelManager& controller = manager.AddComponent<LevelManager>();
+    controller.player = parts.playerBody;
+    controller.lookComponent = parts.fps.look;
+    controller.playerPoints = playerPoints;
+    controller.soldierMaterials.assign(std::begin(kUniforms), std::end(kUniforms));
+    parts.levelManager = &controller;
+}
+
+} // namespace s30::mission_ui

@@ -1,0 +1,58 @@
+#pragma once
+// What the mission scene's builders hand one another: the world objects and controllers made first
+// (level, spawn points, enemy groups, player), then the HUD and the panels that are wired to them.
+#include <cstddef>
+
+#include "platform/fps/FpsPlayerBuilder.h"
+#include "scenes/mission/MissionWidgets.h"
+
+namespace s30 {
+
+class Engine;
+class FailMenu;
+class GameObject;
+class GameUI;
+class LevelManager;
+class PauseMenu;
+class RateMenu;
+class Scene;
+class SoundManager;
+class SuccessMenu;
+struct LevelData;
+
+namespace mission_ui {
+
+struct MissionParts {
+    Scene* scene = nullptr;
+    Art art;
+    // The running platform is a phone: the touch controls are shown.
+    bool phone = false;
+
+    GameObject* playerBody = nullptr;
+    FpsPlayerParts fps;
+    LevelManager* levelManager = nullptr;
+    // The most enemies any group holds: the minimap's dot pool.
+    std::size_t largestGroup = 0;
+
+    GameObject* canvas = nullptr;
+    GameObject* mainPanel = nullptr;
+    GameObject* miniMap = nullptr;
+    GameObject* pausePanel = nullptr;
+    GameObject* successPanel = nullptr;
+    GameObject* failPanel = nullptr;
+    GameObject* ratePanel = nullptr;
+    GameUI* gameUI = nullptr;
+    SoundManager* sounds = nullptr;
+};
+
+// Sun, fog, level geometry with its colliders, props and lights.
+void BuildMissionLevel(MissionParts& parts, const LevelData& level);
+// The spawn points, the 30 enemy groups under the mission controller, and the player.
+void BuildMissionActors(MissionParts& parts, const LevelData& level);
+// The HUD panel (with GameUI) and the minimap.
+void BuildMissionHud(MissionParts& parts);
+// The pause, results, failure and rating panels.
+void BuildMissionPanels(MissionParts& parts);
+
+} // namespace mission_ui
+} // namespace s30
