@@ -42,7 +42,11 @@ TEST(RecordKeysTest, EachKeyHasOneNameAndADefaultOfItsOwnType) {
 TEST(RecordKeysTest, GameCodeReachesTheStoreOnlyThroughTheRecordAccessors) {
     const char* root = std::getenv("S30_SOURCE_DIR");
     ASSERT_NE(root, nullptr) << "S30_SOURCE_DIR names the source tree";
-    const std::regex direct(R"(\b(Get|Set)(Int|Float|String)\s*\(\s*")");
+    // A call on the store (named prefs, store or preferences, or fetched as the engine's service) whose
+    // key is a literal; other classes with GetFloat/SetFloat (animators) are not the store.
+    const std::regex direct(
+        R"((\b(prefs?|store|preferences)\w*|PreferenceStore>\(\))\s*(\.|->)\s*(Get|Set)(Int|Float|String)\s*\(\s*")",
+        std::regex::icase);
     std::vector<std::string> offenders;
     for (const char* folder : {"mission", "frontend", "player", "monetisation", "scenes", "app"}) {
         const fs::path dir = fs::path(root) / "src" / folder;
