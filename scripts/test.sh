@@ -22,10 +22,15 @@ echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DS30_WERROR=ON -DS30_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== tests under sanitizers"
-export ASAN_OPTIONS="exitcode=42:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="exitcode=43:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 1800
+# Headless runs touch no GL, X or fontconfig, so they run with full leak checking.
+ASAN_OPTIONS="exitcode=42:detect_leaks=1" ctest --test-dir build-asan -j "$jobs" --output-on-failure \
+  --timeout 1800 -LE render
+# Mesa unloads its driver before the leak check runs, which leaves its process-lifetime allocations
+# without a module to suppress by; windowed runs are checked for memory errors without leak checking.
+ASAN_OPTIONS="exitcode=42:detect_leaks=0" ctest --test-dir build-asan -j "$jobs" --output-on-failure \
+  --timeout 1800 -L render
 
 echo "== fuzzing (short run on the seed corpus)"
 if command -v clang++-14 >/dev/null; then
