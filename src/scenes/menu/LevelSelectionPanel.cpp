@@ -56,8 +56,8 @@ GameObject& Page(GameObject& pages, const Art& art, int page, ClickReceiver* tar
 
 void ConditionRow(GameObject& card, const Art& art, int star, float y, Text*& out) {
     ImageNode(card, "ConditionStar" + std::to_string(star), art, "Graphics/GameMenu/GoldStar", kTopLeft,
-              {56.0f, y}, {30.0f, 30.0f});
-    out = &TextNode(card, "star" + std::to_string(star) + "Condition", "", kTopLeft, {400.0f, y},
+              {80.0f, y}, {30.0f, 30.0f});
+    out = &TextNode(card, "star" + std::to_string(star) + "Condition", "", kTopLeft, {440.0f, y},
                     {660.0f, 34.0f}, 22.0f, TextAnchor::MiddleLeft);
 }
 
@@ -102,10 +102,10 @@ void BuildLevelSelectionPanel(MenuPanels& panels, const Art& art) {
 
     // The briefing.
     GameObject& briefing = Card(panel, "Briefing", art, kTop, {0.0f, 462.0f}, {1240.0f, 300.0f});
-    TextNode(briefing, "BriefingCaption", "BRIEFING", kTopLeft, {110.0f, 36.0f}, {180.0f, 30.0f}, 22.0f,
+    TextNode(briefing, "BriefingCaption", "BRIEFING", kTopLeft, {160.0f, 40.0f}, {200.0f, 30.0f}, 22.0f,
              TextAnchor::MiddleLeft, kGold);
-    controller.levelObjective = &TextNode(briefing, "levelObjective", "", kTopLeft, {620.0f, 78.0f},
-                                          {1180.0f, 36.0f}, 22.0f, TextAnchor::MiddleLeft);
+    controller.levelObjective = &TextNode(briefing, "levelObjective", "", kTopLeft, {630.0f, 82.0f},
+                                          {1140.0f, 36.0f}, 22.0f, TextAnchor::MiddleLeft);
     ConditionRow(briefing, art, 1, 140.0f, controller.star1Condition);
     ConditionRow(briefing, art, 2, 184.0f, controller.star2Condition);
     ConditionRow(briefing, art, 3, 228.0f, controller.star3Condition);

@@ -19,7 +19,7 @@ constexpr glm::vec2 kBarButtonSize{190.0f, 64.0f};
 void BalanceChip(GameObject& panel, std::string name, std::string field, const Art& art, const char* icon,
                  float x, Text*& out) {
     GameObject& chip =
-        ImageNode(panel, std::move(name), art, kWhiteSprite, kTopLeft, {x, kBarY}, kChipSize, kShade);
+        ImageNode(panel, std::move(name), art, kPanelBackground, kTopLeft, {x, kBarY}, kChipSize);
     ImageNode(chip, "Icon", art, icon, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f});
     out = &TextNode(chip, std::move(field), "0", {0.0f, 0.5f}, {138.0f, 0.0f}, {150.0f, 48.0f}, 30.0f,
                     TextAnchor::MiddleLeft);
@@ -116,15 +116,16 @@ BalanceBar MakeBalanceBar(GameObject& panel, const Art& art, ClickReceiver* targ
     BalanceChip(panel, "GoldChip", "gold", art, kGoldIcon, 345.0f, bar.gold);
     BalanceChip(panel, "CashChip", "cash", art, kCashIcon, 595.0f, bar.cash);
     if (buttons.getReward) {
-        Button& reward = ButtonNode(panel, "GetReward", art, kMediumButton, "", kTopRight, {-335.0f, kBarY},
+        Button& reward = ButtonNode(panel, "GetReward", art, kMediumButton, "", kTopRight, {-125.0f, kBarY},
                                     kBarButtonSize, target);
-        ImageNode(reward.gameObject(), "Icon", art, kCashIcon, {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 44.0f});
-        TextNode(reward.gameObject(), "Label", "FREE +500", {0.0f, 0.5f}, {118.0f, 0.0f}, {130.0f, 56.0f},
-                 24.0f);
+        ImageNode(reward.gameObject(), "Icon", art, kCashIcon, {0.0f, 0.5f}, {34.0f, 0.0f}, {40.0f, 40.0f});
+        TextNode(reward.gameObject(), "Label", "FREE 500", {0.0f, 0.5f}, {122.0f, 0.0f}, {120.0f, 56.0f},
+                 22.0f);
     }
     if (buttons.get) {
-        ButtonNode(panel, "Get", art, kMediumButton, "STORE", kTopRight, {-120.0f, kBarY}, {180.0f, 64.0f},
-                   target, 26.0f);
+        // "+" at the end of the balances: the usual way into a game's store.
+        ButtonNode(panel, "Get", art, kLargeButton, "+", kTopLeft, {750.0f, kBarY}, {64.0f, 56.0f}, target,
+                   40.0f);
     }
     return bar;
 }
