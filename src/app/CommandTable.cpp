@@ -14,6 +14,7 @@ void RegisterTouchCommands(AppContext& context);
 void RegisterFrontendCommands(AppContext& context);
 void RegisterFpsCommands(AppContext& context);
 void RegisterMissionCommands(AppContext& context);
+void RegisterPromotionCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -27,6 +28,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterFrontendCommands(context);
     RegisterFpsCommands(context);
     RegisterMissionCommands(context);
+    RegisterPromotionCommands(context);
 }
 
 } // namespace s30

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -47,8 +48,7 @@ void BuildSplashScene(Scene& scene) {
     loadingBar.duration = Loading::kSplashSeconds;
     menu::TextNode(panel, "Status", "LOADING...", menu::kTop, {0.0f, 495.0f}, {400.0f, 40.0f}, 26.0f,
                    TextAnchor::MiddleCenter, menu::kKhaki);
-    // Room for the cross-promotion card.
-    menu::Node(panel, "PromotionCard", menu::kBottom, {0.0f, -50.0f}, {512.0f, 80.0f});
+    BuildInGameAdsPanel(panel);
 }
 
 } // namespace s30

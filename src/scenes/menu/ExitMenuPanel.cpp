@@ -2,6 +2,7 @@
 // which stays shown underneath), with the balance bar and a spot for a promoted game's icon.
 #include "frontend/ExitMenu.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
 namespace s30::menu {
@@ -25,6 +26,7 @@ void BuildExitMenuPanel(MenuPanels& panels, const Art& art) {
                34.0f);
     // Room for the cross-promotion icon.
     panels.exitIconSpot = &Node(panel, "PromotionIcon", kBottomRight, {-96.0f, -96.0f}, {128.0f, 128.0f});
+    BuildGamePromotionIcon(*panels.exitIconSpot);
 
     controller.mainMenu = panels.mainMenu;
     controller.shop = panels.storeMenu;

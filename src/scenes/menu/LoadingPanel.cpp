@@ -3,6 +3,7 @@
 // card of the cross-promotion panel.
 #include "frontend/Loading.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
 namespace s30::menu {
@@ -21,8 +22,7 @@ void BuildMenuLoadingPanel(MenuPanels& panels, const Art& art) {
     }
     TextNode(panel, "Hint", "MORE GAMES FROM OUR STUDIO", kTop, {0.0f, 430.0f}, {700.0f, 36.0f}, 24.0f,
              TextAnchor::MiddleCenter, kKhaki);
-    // Room for the cross-promotion card.
-    Node(panel, "PromotionCard", kBottom, {0.0f, -80.0f}, {512.0f, 128.0f});
+    BuildInGameAdsPanel(panel);
 }
 
 } // namespace s30::menu

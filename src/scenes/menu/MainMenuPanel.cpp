@@ -2,6 +2,7 @@
 // rating and more games in the corner, and the balance bar along the top.
 #include "frontend/MenuUI.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
 namespace s30::menu {
@@ -29,6 +30,7 @@ void BuildMainMenuPanel(MenuPanels& panels, const Art& art) {
                &controller, 22.0f);
     // Room for the cross-promotion icon.
     panels.mainMenuIconSpot = &Node(panel, "PromotionIcon", kBottomRight, {-96.0f, -96.0f}, {128.0f, 128.0f});
+    BuildGamePromotionIcon(*panels.mainMenuIconSpot);
 
     controller.exit = panels.exitMenu;
     controller.shop = panels.storeMenu;

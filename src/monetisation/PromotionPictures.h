@@ -1,0 +1,43 @@
+#pragma once
+// What the two promotion controllers share: the sprites of the promoted games, the rule that maps a
+// picture to its game, and the opening of a game's store page.
+//
+// A picture is recognised by its sprite's name, never by the widget that shows it, so a tap opens the
+// game whose picture is on screen at that moment. Every store page is built by BuildStoreUrl, so the
+// identifier is percent-encoded and the address is the configured store's.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace s30 {
+
+class Engine;
+class GameObject;
+struct ImageData;
+
+namespace promotion {
+
+inline constexpr int kPictures = 4;
+inline constexpr std::string_view kStorePagePath = "/store/apps/details";
+
+// The sprite at `prefix` + `number`, or nullptr when the run has no assets or the sprite is missing.
+const ImageData* LoadPicture(const Engine& engine, std::string_view prefix, int number);
+// Puts a loaded picture on the object's image; an object without one, or a failed load, is left as
+// it was, so the picture on screen and the game a tap opens never disagree.
+void ShowPicture(GameObject* object, const ImageData* picture);
+// The sprite name of the object's image, empty without an image or a sprite.
+std::string PictureName(const GameObject& object);
+
+// The counter after one step of a rotation: `wrapAt` goes back to `restart`, then 1 is added.
+// A counter that would leave the four pictures (set out of range from outside) restarts too.
+int NextPicture(int counter, int wrapAt, int restart);
+
+// 0-based entry of the lists for "Icon1" to "Icon4" (and, when `withCards`, "Ad1" to "Ad4").
+std::optional<int> EntryOf(std::string_view spriteName, bool withCards);
+
+// Opens `<storeAddress>/store/apps/details?id=<packageId>` through the run's URL opener.
+void OpenStorePage(const Engine& engine, const std::string& storeAddress, const std::string& packageId);
+
+} // namespace promotion
+} // namespace s30
