@@ -23,9 +23,9 @@ namespace {
 // kept clear of the bottom edge, and the card a little above the middle so the row stays visible.
 constexpr glm::vec2 kBottom{0.5f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kSlotSize{104.0f, 104.0f};
-constexpr float kSlotSpacing = 132.0f;
-constexpr float kRowY = -64.0f;
+constexpr glm::vec2 kSlotSize{92.0f, 92.0f};
+constexpr float kSlotSpacing = 120.0f;
+constexpr float kRowY = -58.0f;
 constexpr glm::vec2 kCardSize{512.0f, 256.0f};
 constexpr float kCardY = -40.0f;
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -87,7 +87,8 @@ GameObject* PromotionCard(GameObject& panel, InGameAds& controller) {
     // The first card is chosen when the panel is shown; until then the frame shows through.
     // Taps on the card stay on it instead of reaching the screen underneath.
     Picture(card, "Graphics/UI/Panel/Frame").raycastTarget = true;
-    GameObject& playNow = Placed(card, "PlayNow", kBottom, {0.0f, -44.0f}, {256.0f, 68.0f});
+    // Bottom right, clear of the call to action that the card art draws on its left.
+    GameObject& playNow = Placed(card, "PlayNow", {1.0f, 1.0f}, {-136.0f, -44.0f}, {232.0f, 64.0f});
     Picture(playNow, "Graphics/UI/Buttons/LargeNormal");
     Tappable(playNow, controller);
     Label(playNow, "PLAY NOW", 28.0f);
