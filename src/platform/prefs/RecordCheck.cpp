@@ -90,8 +90,9 @@ CheckedRecord OpenCheckedRecord(const std::filesystem::path& path, bool readOnly
     CheckedRecord opened;
     std::filesystem::path wal = path.string() + "-wal";
     std::error_code error;
+    // Shorter than SQLite's 100-byte header: SQLite would read a few stray bytes as a new, blank database.
     bool emptyFile =
-        std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+        std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) < 100 && !error;
     std::error_code walError;
     bool walHoldsData =
         std::filesystem::exists(wal, walError) && std::filesystem::file_size(wal, walError) >= 32;
