@@ -54,7 +54,7 @@ void Model(GameObject& panel, WeaponSelection& controller, const Art& art, const
 // A rating row: five bar slots as its first children, each holding its lit bar, then the caption.
 void DetailRow(GameObject& panel, WeaponSelection& controller, const Art& art, int row, float y) {
     GameObject& detail = ImageNode(panel, "Detail" + std::to_string(row), art, kWhiteSprite, kTopRight,
-                                   {-300.0f, y}, {520.0f, 34.0f}, {0.0f, 0.0f, 0.0f, 0.35f});
+                                   {-300.0f, y}, {520.0f, 34.0f}, {0.0f, 0.0f, 0.0f, 0.45f});
     for (int b = 1; b <= WeaponSelection::kBarsPerRow; ++b) {
         GameObject& slot =
             ImageNode(detail, "Bar" + std::to_string(b), art, kWhiteSprite, {0.0f, 0.5f},
@@ -97,6 +97,8 @@ void BuildWeaponSelectionPanel(MenuPanels& panels, const Art& art) {
         WeaponButton(panel, controller, art, weapon,
                      {120.0f + 210.0f * float(column), 230.0f + 136.0f * float(row)});
     }
+    // A plate behind the side view and ratings, so the background scene does not show through them.
+    Card(panel, "View", art, kTopRight, {-300.0f, 290.0f}, {580.0f, 410.0f});
     for (const ArmouryWeapon& weapon : WeaponSelection::kWeapons) {
         Model(panel, controller, art, weapon);
     }
