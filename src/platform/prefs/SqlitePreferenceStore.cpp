@@ -5,6 +5,7 @@
 #include "platform/prefs/RecordSchema.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace s30 {
@@ -56,6 +57,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDirectory,
                                              SqlitePreferenceStoreOptions storeOptions)
     : directory(std::move(dataDirectory)), recordPath(directory / record::recordFile),
       backupPath(directory / record::backupFile), options(std::move(storeOptions)), reporter(options.report) {
+    if (const char* broken = std::getenv("S30_TEST_ACK_BEFORE_COMMIT");
+        broken && std::string_view(broken) == "1") {
+        options.deferCommitsForTest = true;
+    }
     Open();
 }
 
@@ -314,6 +319,10 @@ void SqlitePreferenceStore::LoadEntries() {
 void SqlitePreferenceStore::Set(std::string_view key, PrefValue value) {
     table.Set(key, std::move(value));
     std::string name(key);
+    if (options.deferCommitsForTest) {
+        pending.insert(std::move(name));
+        return;
+    }
     if (!WriteEntry(name)) {
         pending.insert(std::move(name));
         return;

@@ -26,6 +26,10 @@ namespace s30 {
 struct SqlitePreferenceStoreOptions {
     OnceReporter::Sink report; // one-line messages; standard error when empty
     int busyTimeoutMs = 250;   // how long a write waits for another process holding the lock
+    // Test only, off by default: writes wait for the next safe point instead of committing at once,
+    // so a crash loses them. The crash-safety test turns it on (S30_TEST_ACK_BEFORE_COMMIT=1 in the
+    // environment) to show that it detects lost writes; nothing else may set it.
+    bool deferCommitsForTest = false;
 };
 
 class SqlitePreferenceStore final : public PreferenceStore {
