@@ -11,6 +11,7 @@
 #include "platform/audio/AudioListenerPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/fps/BodyPart.h"
 #include "platform/fps/EnemyAi.h"
 #include "platform/fps/EnemyBodyBuilder.h"
 #include "platform/fps/FpsInput.h"
@@ -18,6 +19,8 @@
 #include "platform/fps/WeaponInventory.h"
 #include "platform/level/LevelData.h"
 #include "platform/render/scene/CameraComponent.h"
+#include "platform/render/scene/MeshLibrary.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -41,6 +44,32 @@ void BuildSpawnPoints(Scene& scene, const LevelData& level, GameObject*& out) {
     out = &points;
 }
 
+// The renderer's scene pass draws only mesh renderers, so each drawn part of a body gets one over the
+// matching unit primitive, scaled to the part; LevelManager dresses both in the uniform.
+void AddPartRenderers(GameObject& object, MeshLibrary& meshes) {
+    if (const BodyPart* part = object.GetComponent<BodyPart>()) {
+        auto& drawn = object.AddComponent<MeshRenderer>();
+        drawn.material = part->material;
+        switch (part->shape) {
+        case BodyShape::Box:
+            drawn.mesh = meshes.Get("Box");
+            drawn.meshScale = part->size;
+            break;
+        case BodyShape::Capsule:
+            drawn.mesh = meshes.Get("Capsule");
+            drawn.meshScale = {part->size.x, part->size.y * 0.5f, part->size.x};
+            break;
+        case BodyShape::Sphere:
+            drawn.mesh = meshes.Get("Sphere");
+            drawn.meshScale = glm::vec3(part->size.x);
+            break;
+        }
+    }
+    for (const auto& child : object.Children()) {
+        AddPartRenderers(*child, meshes);
+    }
+}
+
 void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manager) {
     GameObject& routes = parts.scene->CreateRoot("Waypoints");
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
@@ -56,6 +85,9 @@ void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manage
             }
             GameObject& enemy = group.AddChild(spawn.name);
             BuildEnemyBody(enemy);
+            if (MeshLibrary* meshes = parts.scene->engine().Get<MeshLibrary>()) {
+                AddPartRenderers(enemy, *meshes);
+            }
             if (auto* ai = enemy.GetComponent<EnemyAi>()) {
                 ai->waypointGroup = &route;
             }

@@ -108,7 +108,7 @@ void ResultRow(GameObject& card, const Art& art, const char* label, const char* 
 }
 
 Text& RewardChip(GameObject& card, const Art& art, const char* name, const char* icon, float x) {
-    GameObject& chip = ImageNode(card, std::string(name) + "Chip", art, kWhiteSprite, kCentre, {x, 118.0f},
+    GameObject& chip = ImageNode(card, std::string(name) + "Chip", art, kWhiteSprite, kCentre, {x, 132.0f},
                                  {220.0f, 56.0f}, kChip);
     ImageNode(chip, "Icon", art, icon, kLeft, {32.0f, 0.0f}, {44.0f, 44.0f});
     return TextNode(chip, name, "0", kLeft, {130.0f, 0.0f}, {140.0f, 50.0f}, 32.0f, TextAnchor::MiddleLeft);
@@ -130,10 +130,10 @@ void BuildSuccess(MissionParts& parts) {
                                      {-110.0f + 110.0f * float(i), kStarY}, {84.0f, 84.0f});
         menu.stars.push_back(star.GetComponent<Image>());
     }
-    ResultRow(card, art, "KILLS", "killed", "killedStatus", -30.0f, menu.killed, menu.killedStatus);
-    ResultRow(card, art, "HEADSHOTS", "headshots", "headshotsStatus", 22.0f, menu.headshots,
+    ResultRow(card, art, "KILLS", "killed", "killedStatus", -44.0f, menu.killed, menu.killedStatus);
+    ResultRow(card, art, "HEADSHOTS", "headshots", "headshotsStatus", 4.0f, menu.headshots,
               menu.headshotsStatus);
-    ResultRow(card, art, "TIME LEFT", "time", "timeStatus", 74.0f, menu.time, menu.timeStatus);
+    ResultRow(card, art, "TIME LEFT", "time", "timeStatus", 52.0f, menu.time, menu.timeStatus);
     menu.goldReward = &RewardChip(card, art, "goldReward", "Graphics/UI/Balance/Gold", -125.0f);
     menu.cashReward = &RewardChip(card, art, "cashReward", "Graphics/UI/Balance/Cash", 125.0f);
     // The way out opens once the rewards are credited.
