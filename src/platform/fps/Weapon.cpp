@@ -12,6 +12,7 @@
 #include "platform/fps/FpsWorld.h"
 #include "platform/fps/HitLocation.h"
 #include "platform/fps/LightFlash.h"
+#include "platform/fps/PlayerGunfire.h"
 #include "platform/fps/SpreadDirection.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -113,6 +114,7 @@ void Weapon::Shoot() {
     RandomStream& random = engine().Random(RandomSystem::Spread);
     if (look) {
         const glm::vec3 origin = look->ViewPosition();
+        PlayerGunfire::Report(engine(), origin);
         const glm::vec3 aim =
             SpreadDirection(look->ViewForward(), look->zoomed() ? spec.zoomedSpread : spec.hipSpread, random);
         const int pellets = std::clamp(spec.pellets, 1, 64);
