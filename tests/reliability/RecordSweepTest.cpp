@@ -237,7 +237,7 @@ TEST_P(FullDiskSweep, FailedWritesAreReportedOnceAndCommittedOnesSurvive) {
     if (failures > 0) {
         EXPECT_FALSE(messages.empty());
     }
-    // Kill-like end: the store is dropped without its closing flush by reading the file directly.
+    // Checked while the store is still open, as a crash would leave the file, and again after close.
     EXPECT_EQ(Integrity(RecordPath()), "ok");
     Close();
     EXPECT_EQ(Integrity(RecordPath()), "ok");
