@@ -58,7 +58,7 @@ public:
     float waypointPause = 1.5f;
     float repathInterval = 0.5f;
     float repathDistance = 2.0f;
-    float attackRange = 35.0f;
+    float attackRange = 25.0f;
     float trackSeconds = 2.0f;
     float searchSeconds = 6.0f;
     float burstSeconds = 1.3f;
