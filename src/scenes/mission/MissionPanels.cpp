@@ -61,8 +61,8 @@ void BuildPause(MissionParts& parts) {
     auto& menu = panel.AddComponent<PauseMenu>();
     menu.mainPanel = parts.mainPanel;
     menu.miniMap = parts.miniMap;
-    ScreenShade(panel);
-    GameObject& card = Card(panel, "Card", art, {0.0f, 0.0f}, {760.0f, 560.0f});
+    ScreenShade(panel, kShade);
+    GameObject& card = Card(panel, "Card", art, kCentre, {0.0f, 0.0f}, {760.0f, 560.0f});
     Title(card, "PAUSED", -226.0f);
 
     TextNode(card, "SensitivityLabel", "SENSITIVITY", kCentre, {-170.0f, -138.0f}, {200.0f, 50.0f}, 28.0f,
@@ -122,8 +122,8 @@ void BuildSuccess(MissionParts& parts) {
     PanelSound(panel, art, "Sounds/Jingles/Success");
     menu.beep = Sound(art, "Sounds/UI/Beep");
     menu.gameUI = parts.gameUI;
-    ScreenShade(panel);
-    GameObject& card = Card(panel, "Card", art, {0.0f, 0.0f}, {780.0f, 600.0f});
+    ScreenShade(panel, kShade);
+    GameObject& card = Card(panel, "Card", art, kCentre, {0.0f, 0.0f}, {780.0f, 600.0f});
     Title(card, "MISSION COMPLETE", -244.0f);
     for (int i = 0; i < 3; ++i) {
         GameObject& star = ImageNode(card, "Star" + std::to_string(i + 1), art, kEmptyStar, kCentre,
@@ -134,8 +134,8 @@ void BuildSuccess(MissionParts& parts) {
     ResultRow(card, art, "HEADSHOTS", "headshots", "headshotsStatus", 4.0f, menu.headshots,
               menu.headshotsStatus);
     ResultRow(card, art, "TIME LEFT", "time", "timeStatus", 52.0f, menu.time, menu.timeStatus);
-    menu.goldReward = &RewardChip(card, art, "goldReward", "Graphics/UI/Balance/Gold", -125.0f);
-    menu.cashReward = &RewardChip(card, art, "cashReward", "Graphics/UI/Balance/Cash", 125.0f);
+    menu.goldReward = &RewardChip(card, art, "goldReward", kGoldIcon, -125.0f);
+    menu.cashReward = &RewardChip(card, art, "cashReward", kCashIcon, 125.0f);
     // The way out opens once the rewards are credited.
     const struct {
         const char* name;
@@ -159,7 +159,7 @@ void BuildFail(MissionParts& parts) {
     auto& menu = panel.AddComponent<FailMenu>();
     PanelSound(panel, art, "Sounds/Jingles/Fail");
     ScreenShade(panel, {0.18f, 0.02f, 0.02f, 0.55f});
-    GameObject& card = Card(panel, "Card", art, {0.0f, 0.0f}, {680.0f, 400.0f});
+    GameObject& card = Card(panel, "Card", art, kCentre, {0.0f, 0.0f}, {680.0f, 400.0f});
     Title(card, "MISSION FAILED", -120.0f);
     TextNode(card, "Hint", "REGROUP AND TRY AGAIN, SOLDIER.", kCentre, {0.0f, -36.0f}, {600.0f, 44.0f}, 26.0f,
              TextAnchor::MiddleCenter, kKhaki);
@@ -181,8 +181,8 @@ void BuildRate(MissionParts& parts) {
         menu.ad1Game = config->promotionList[3];
         menu.ad2Game = config->ratingPromotedGames[1];
     }
-    ScreenShade(panel);
-    GameObject& card = Card(panel, "Card", art, {0.0f, 0.0f}, {760.0f, 540.0f});
+    ScreenShade(panel, kShade);
+    GameObject& card = Card(panel, "Card", art, kCentre, {0.0f, 0.0f}, {760.0f, 540.0f});
     Title(card, "ENJOYING STRIKE30?", -206.0f);
     TextNode(card, "Ask", "RATE US AND HELP THE SQUAD GROW.", kCentre, {0.0f, -146.0f}, {640.0f, 40.0f},
              24.0f, TextAnchor::MiddleCenter, kKhaki);

@@ -1,4 +1,4 @@
-#include "scenes/mission/MissionWidgets.h"
+#include "scenes/Widgets.h"
 
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace s30::mission_ui {
+namespace s30::widgets {
 
 GameObject& Node(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     GameObject& object = parent.AddChild(std::move(name));
@@ -28,6 +28,15 @@ Image& AddImage(GameObject& object, const Art& art, std::string_view sprite, glm
     return image;
 }
 
+Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, glm::vec4 colour) {
+    Text& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.colour = colour;
+    return label;
+}
+
 GameObject& ImageNode(GameObject& parent, std::string name, const Art& art, std::string_view sprite,
                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
     GameObject& object = Node(parent, std::move(name), anchor, position, size);
@@ -38,12 +47,7 @@ GameObject& ImageNode(GameObject& parent, std::string name, const Art& art, std:
 Text& TextNode(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,
                glm::vec2 size, float fontSize, TextAnchor alignment, glm::vec4 colour) {
     GameObject& object = Node(parent, std::move(name), anchor, position, size);
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.colour = colour;
-    return label;
+    return AddText(object, std::move(text), fontSize, alignment, colour);
 }
 
 Button& ButtonNode(GameObject& parent, std::string name, const Art& art, std::string_view sprite,
@@ -54,10 +58,7 @@ Button& ButtonNode(GameObject& parent, std::string name, const Art& art, std::st
     Button& button = object.AddComponent<Button>();
     button.target = target;
     if (!label.empty()) {
-        GameObject& text = Filled(object, "Label");
-        Text& t = text.AddComponent<Text>();
-        t.text = std::move(label);
-        t.fontSize = fontSize;
+        AddText(Filled(object, "Label"), std::move(label), fontSize);
     }
     return button;
 }
@@ -79,11 +80,12 @@ GameObject& ScreenShade(GameObject& panel, glm::vec4 colour) {
     return shade;
 }
 
-GameObject& Card(GameObject& parent, std::string name, const Art& art, glm::vec2 position, glm::vec2 size) {
-    GameObject& card = ImageNode(parent, std::move(name), art, kPanelBackground, kCentre, position, size);
+GameObject& Card(GameObject& parent, std::string name, const Art& art, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size) {
+    GameObject& card = ImageNode(parent, std::move(name), art, kPanelBackground, anchor, position, size);
     card.GetComponent<Image>()->raycastTarget = true;
     AddImage(Filled(card, "Frame"), art, kPanelFrame);
     return card;
 }
 
-} // namespace s30::mission_ui
+} // namespace s30::widgets
