@@ -4,29 +4,19 @@
 // pair the button of the stored state is greyed out. Like the other balance screens it shows the
 // balances, credits rewarded videos and leads to the store, which returns here.
 #include "frontend/BackKey.h"
+#include "frontend/SettingsControls.h"
 #include "platform/ui/ClickReceiver.h"
 #include "record/BalanceScreen.h"
 
 namespace s30 {
 
-class Button;
 class GameObject;
-class Slider;
-class Text;
 
-class SettingMenu : public BalanceScreen, public ClickReceiver {
+// The controls' fields (sliderImage, sliderText, musicOn ... soundOff) come with SettingsControls.
+class SettingMenu : public BalanceScreen, public ClickReceiver, public SettingsControls {
 public:
-    static constexpr float kSliderMin = 0.05f;
-    static constexpr float kSliderMax = 0.95f;
-
     GameObject* mainMenu = nullptr;
     GameObject* shop = nullptr;
-    Slider* sliderImage = nullptr;
-    Text* sliderText = nullptr;
-    Button* musicOn = nullptr;
-    Button* musicOff = nullptr;
-    Button* soundOn = nullptr;
-    Button* soundOff = nullptr;
 
     // Each time the panel is shown: time scale 1, balances, credit subscribed, the stored settings on
     // the controls, and the store returns here.
@@ -42,10 +32,6 @@ public:
     void OnClick(GameObject& pressed) override;
 
 private:
-    void StoreSensitivity();
-    void ShowSensitivityText();
-    void SetMusic(bool on);
-    void SetSound(bool on);
     void Leave(GameObject* panel);
 
     BackKey backKey;

@@ -2,28 +2,20 @@
 // The pause panel, opened by the HUD's "Pause" with the game frozen. While it is shown the HUD and
 // the minimap are hidden. "Resume" brings them back at normal speed, "Restart" plays the mission
 // again, "Menu" leaves for the menu scene (still frozen: the menu sets the speed back itself). It
-// carries the settings panel's three controls, which behave exactly as they do there: each change
-// is stored at once, and showing the panel reads them back from the record.
+// carries the settings panel's three controls (SettingsControls), which behave exactly as they do
+// there: each change is stored at once, and showing the panel reads them back from the record.
+#include "frontend/SettingsControls.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ClickReceiver.h"
 
 namespace s30 {
 
-class Button;
 class GameObject;
-class Slider;
-class Text;
 
-class PauseMenu : public Component, public ClickReceiver {
+class PauseMenu : public Component, public ClickReceiver, public SettingsControls {
 public:
     GameObject* mainPanel = nullptr;
     GameObject* miniMap = nullptr;
-    Slider* sliderImage = nullptr;
-    Text* sliderText = nullptr;
-    Button* musicOn = nullptr;
-    Button* musicOff = nullptr;
-    Button* soundOn = nullptr;
-    Button* soundOff = nullptr;
 
     // Runs each time the panel is shown: hides the HUD and the minimap, then shows the settings.
     void OnEnable() override;
@@ -37,10 +29,6 @@ private:
     void Resume();
     void Restart();
     void Menu();
-    void StoreSensitivity();
-    void ShowSensitivityText();
-    void SetMusic(bool on);
-    void SetSound(bool on);
 };
 
 } // namespace s30

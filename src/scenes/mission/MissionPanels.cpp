@@ -3,7 +3,6 @@
 // reward count, the failure panel, and the rating panel with two promoted games.
 #include <string>
 
-#include "frontend/SettingMenu.h"
 #include "mission/FailMenu.h"
 #include "mission/GameUI.h"
 #include "mission/LevelManager.h"
@@ -70,8 +69,8 @@ void BuildPause(MissionParts& parts) {
     GameObject& sliderObject = ImageNode(card, "Sensitivity", art, kWhiteSprite, kCentre, {80.0f, -138.0f},
                                          {260.0f, 16.0f}, {0.2f, 0.22f, 0.2f, 1.0f});
     Slider& slider = sliderObject.AddComponent<Slider>();
-    slider.minValue = SettingMenu::kSliderMin;
-    slider.maxValue = SettingMenu::kSliderMax;
+    slider.minValue = PauseMenu::kSliderMin;
+    slider.maxValue = PauseMenu::kSliderMax;
     slider.target = &menu;
     GameObject& fill =
         ImageNode(sliderObject, "Fill", art, kWhiteSprite, kLeft, {0.0f, 0.0f}, {0.0f, 16.0f}, kGold);
