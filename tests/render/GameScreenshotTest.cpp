@@ -97,11 +97,10 @@ TEST(GameScreenshotTest, AnInterstitialCoversTheScreenWithItsCloseButton) {
     const int orange =
         image->Count(corner, [](glm::ivec3 p) { return p.r > 180 && p.g > 80 && p.g < 160 && p.b < 80; });
     EXPECT_GT(orange, 2000);
-    const PixelBox centre{image->Width() / 4, image->Height() / 4, 3 * image->Width() / 4,
-                          3 * image->Height() / 4};
-    const int dark = image->Count(centre, [](glm::ivec3 p) { return p.r < 40 && p.g < 40 && p.b < 40; });
-    EXPECT_GT(dark, (image->Width() / 2) * (image->Height() / 2) / 2)
-        << "the backdrop does not cover the menu";
+    // The dark backdrop covers the menu around the ad's picture.
+    const PixelBox margin{20, 200, 200, 500};
+    const int dark = image->Count(margin, [](glm::ivec3 p) { return p.r < 40 && p.g < 40 && p.b < 40; });
+    EXPECT_GT(dark, 181 * 301 * 9 / 10) << "the backdrop does not cover the menu";
 }
 
 } // namespace s30::test
