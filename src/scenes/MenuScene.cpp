@@ -9,9 +9,8 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/menu/MenuPanels.h"
 
 namespace s30 {
@@ -28,15 +27,11 @@ Controller& AddPanel(GameObject& canvas, const char* name, bool active, GameObje
 
 void BuildMenuScene(Scene& scene) {
     const menu::Art art{scene.engine().Get<AssetRegistry>()};
-    SoundManager& sounds = menu::MakeSoundManager(scene, art, true);
+    SoundManager& sounds = MakeSoundManager(scene, art, "Sounds/Music/MusicMenu", 0.6f);
 
     GameObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<Canvas>();
-    GameObject& background = canvas.AddChild("Background");
-    auto& backgroundRect = background.AddComponent<RectTransform>();
-    backgroundRect.Stretch();
-    backgroundRect.fullScreen = true;
-    menu::AddImage(background, art, menu::kMenuBackground);
+    menu::Background(canvas, art);
 
     // Panels in drawing order: the main menu first so that the exit panel, which it can open over
     // itself, and the store above that, draw on top.
@@ -60,7 +55,7 @@ void BuildMenuScene(Scene& scene) {
     menu::BuildStoreMenuPanel(panels, art);
     menu::BuildMenuLoadingPanel(panels, art);
 
-    menu::BindClickSound(canvas, sounds);
+    BindClickSound(canvas, sounds);
 }
 
 } // namespace s30

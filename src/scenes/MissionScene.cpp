@@ -3,16 +3,15 @@
 // and the gate on the FPS framework's sound effects.
 #include <iostream>
 
-#include "frontend/SoundManager.h"
 #include "mission/MissionSounds.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/level/LevelLoader.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/mission/MissionParts.h"
 
 #ifndef S30_DATA_DIR
@@ -24,32 +23,11 @@ namespace s30 {
 namespace {
 
 void BuildSounds(mission_ui::MissionParts& parts) {
-    const AssetRegistry* assets = parts.art.assets;
-    GameObject& root = parts.scene->CreateRoot("SoundManager");
-    auto& sounds = root.AddComponent<SoundManager>();
-    auto& music = root.AddChild("Music").AddComponent<AudioSource>();
-    music.clip = assets ? parts.art.assets->Sound("Sounds/Music/MusicMission") : nullptr;
-    music.loop = true;
-    music.volume = 0.45f;
-    sounds.musicAudioSource = &music;
-    sounds.soundAudioSource = &root.AddChild("Sound").AddComponent<AudioSource>();
-    sounds.button = assets ? parts.art.assets->Sound("Sounds/UI/Click") : nullptr;
-    parts.sounds = &sounds;
+    parts.sounds = &MakeSoundManager(*parts.scene, parts.art, "Sounds/Music/MusicMission", 0.45f);
 
     GameObject& effects = parts.scene->CreateRoot("Effects");
     effects.AddComponent<AudioSource>().spatial = true;
     effects.AddComponent<MissionSounds>();
-}
-
-// Taps on the panels' buttons click; the HUD's hold buttons stay silent.
-void BindClickSound(GameObject& root, SoundManager& sounds) {
-    if (auto* button = root.GetComponent<Button>()) {
-        SoundManager* manager = &sounds;
-        button->onClickEvent.push_back([manager] { manager->ButtonClick(); });
-    }
-    for (const auto& child : root.Children()) {
-        BindClickSound(*child, sounds);
-    }
 }
 
 } // namespace
@@ -78,6 +56,7 @@ void BuildMissionScene(Scene& scene) {
     mission_ui::BuildMissionHud(parts);
     mission_ui::BuildMissionPanels(parts);
 
+    // Taps on the panels' buttons click; the HUD's hold buttons stay silent.
     for (GameObject* panel : {parts.pausePanel, parts.successPanel, parts.failPanel, parts.ratePanel}) {
         BindClickSound(*panel, *parts.sounds);
     }

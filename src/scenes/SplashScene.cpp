@@ -22,11 +22,7 @@ void BuildSplashScene(Scene& scene) {
 
     GameObject& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<Canvas>();
-    GameObject& background = canvas.AddChild("Background");
-    auto& backgroundRect = background.AddComponent<RectTransform>();
-    backgroundRect.Stretch();
-    backgroundRect.fullScreen = true;
-    menu::AddImage(background, art, menu::kMenuBackground);
+    menu::Background(canvas, art);
 
     GameObject& panel = menu::PanelNode(canvas, "Loading", true);
     panel.AddComponent<Loading>();
@@ -34,17 +30,9 @@ void BuildSplashScene(Scene& scene) {
                     {800.0f, 300.0f});
     GameObject& bar = menu::ImageNode(panel, "Progress", art, "Graphics/UI/Progress/Frame", menu::kTop,
                                       {0.0f, 440.0f}, {512.0f, 48.0f});
-    // The fill grows inside an inset area, so its width never goes below zero.
-    GameObject& area = bar.AddChild("FillArea");
-    auto& areaRect = area.AddComponent<RectTransform>();
-    areaRect.Stretch();
-    areaRect.sizeDelta = {-16.0f, -16.0f};
-    GameObject& fill = area.AddChild("Fill");
-    auto& fillRect = fill.AddComponent<RectTransform>();
-    fillRect.Stretch({0.0f, 0.0f}, {0.0f, 1.0f});
-    menu::AddImage(fill, art, "Graphics/UI/Progress/Fill");
+    RectTransform& fill = menu::ProgressFill(bar, art, 8.0f, 0.0f);
     LoadingBar& loadingBar = bar.AddComponent<LoadingBar>();
-    loadingBar.fill = &fillRect;
+    loadingBar.fill = &fill;
     loadingBar.duration = Loading::kSplashSeconds;
     menu::TextNode(panel, "Status", "LOADING...", menu::kTop, {0.0f, 495.0f}, {400.0f, 40.0f}, 26.0f,
                    TextAnchor::MiddleCenter, menu::kKhaki);

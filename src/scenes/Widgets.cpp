@@ -9,6 +9,10 @@
 
 namespace s30::widgets {
 
+const SoundData* Art::Sound(std::string_view path) const {
+    return assets ? assets->Sound(path) : nullptr;
+}
+
 GameObject& Node(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     GameObject& object = parent.AddChild(std::move(name));
     object.AddComponent<RectTransform>().Place(anchor, position, size);

@@ -19,6 +19,7 @@ class ClickReceiver;
 class GameObject;
 class Image;
 class Text;
+struct SoundData;
 
 namespace widgets {
 
@@ -47,9 +48,12 @@ inline constexpr const char* kWhiteSprite = "Graphics/UI/White";
 inline constexpr const char* kGoldIcon = "Graphics/UI/Balance/Gold";
 inline constexpr const char* kCashIcon = "Graphics/UI/Balance/Cash";
 
-// Where the art comes from; a null registry lays everything out without sprites.
+// Where the art comes from; a null registry lays everything out without sprites or sounds.
 struct Art {
     AssetRegistry* assets = nullptr;
+
+    // The clip at `path`, or none without a registry.
+    const SoundData* Sound(std::string_view path) const;
 };
 
 // A child with a rect placed at `anchor` + `position`, `size` big.

@@ -3,7 +3,6 @@
 // three star conditions and "PLAY" across the bottom.
 #include "frontend/LevelSelection.h"
 #include "frontend/PageClips.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -117,7 +116,7 @@ void BuildLevelSelectionPanel(MenuPanels& panels, const Art& art) {
     // The typewriter's click.
     GameObject& typeSound = panel.AddChild("Typewriter");
     controller.audioSource = &typeSound.AddComponent<AudioSource>();
-    controller.audioClip = art.assets ? art.assets->Sound("Sounds/UI/Typewriter") : nullptr;
+    controller.audioClip = art.Sound("Sounds/UI/Typewriter");
 
     controller.mainMenu = panels.mainMenu;
     controller.shop = panels.storeMenu;

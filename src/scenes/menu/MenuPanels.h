@@ -10,10 +10,8 @@ class LevelSelection;
 class Loading;
 class MenuUI;
 class SettingMenu;
-class SoundManager;
 class StoreMenu;
 class WeaponSelection;
-class Scene;
 
 namespace menu {
 
@@ -47,11 +45,6 @@ void BuildSettingMenuPanel(MenuPanels& panels, const Art& art);
 void BuildStoreMenuPanel(MenuPanels& panels, const Art& art);
 void BuildExitMenuPanel(MenuPanels& panels, const Art& art);
 void BuildMenuLoadingPanel(MenuPanels& panels, const Art& art);
-
-// The music and click sound of a scene, as the root object "SoundManager" with children "Music" and
-// "Sound"; the click is bound to every button under `root` afterwards with BindClickSound.
-SoundManager& MakeSoundManager(Scene& scene, const Art& art, bool withMusic);
-void BindClickSound(GameObject& root, SoundManager& sounds);
 
 } // namespace menu
 } // namespace s30

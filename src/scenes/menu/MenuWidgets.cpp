@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace s30::menu {
 
@@ -22,6 +23,27 @@ void BalanceChip(GameObject& panel, std::string name, std::string field, const A
 }
 
 } // namespace
+
+GameObject& Background(GameObject& canvas, const Art& art) {
+    GameObject& background = canvas.AddChild("Background");
+    auto& rect = background.AddComponent<RectTransform>();
+    rect.Stretch();
+    rect.fullScreen = true;
+    AddImage(background, art, kMenuBackground);
+    return background;
+}
+
+RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction) {
+    GameObject& area = frame.AddChild("FillArea");
+    auto& areaRect = area.AddComponent<RectTransform>();
+    areaRect.Stretch();
+    areaRect.sizeDelta = {-2.0f * margin, -2.0f * margin};
+    GameObject& fill = area.AddChild("Fill");
+    auto& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.Stretch({0.0f, 0.0f}, {fraction, 1.0f});
+    AddImage(fill, art, "Graphics/UI/Progress/Fill");
+    return fillRect;
+}
 
 BalanceBar MakeBalanceBar(GameObject& panel, const Art& art, ClickReceiver* target,
                           const BalanceBarButtons& buttons) {

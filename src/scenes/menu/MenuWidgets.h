@@ -11,6 +11,7 @@ namespace s30 {
 
 class ClickReceiver;
 class GameObject;
+class RectTransform;
 class Text;
 
 namespace menu {
@@ -23,6 +24,13 @@ inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 kShade{0.05f, 0.07f, 0.08f, 0.72f};
 
 inline constexpr const char* kMenuBackground = "Graphics/UI/Menu/Background";
+
+// The dusk background of the splash and menu screens, over the whole screen behind the panels.
+GameObject& Background(GameObject& canvas, const Art& art);
+
+// The fill of a progress frame, "FillArea/Fill": it grows from the left inside an area `margin`
+// pixels in from each edge, so its width never goes below zero; `fraction` of it is filled.
+RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction);
 
 // The widgets of a balance bar along the top of a screen.
 struct BalanceBar {

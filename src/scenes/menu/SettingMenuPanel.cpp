@@ -39,15 +39,7 @@ Slider& SensitivitySlider(GameObject& card, const Art& art, float y, ClickReceiv
     GameObject& object = Node(card, "Sensitivity", kTopLeft, {kControlX + 100.0f, y}, {380.0f, 72.0f});
     GameObject& track =
         ImageNode(object, "Track", art, "Graphics/UI/Progress/Frame", kCentre, {0.0f, 0.0f}, {380.0f, 36.0f});
-    // The fill grows inside an inset area, so its width never goes below zero.
-    GameObject& area = track.AddChild("FillArea");
-    auto& areaRect = area.AddComponent<RectTransform>();
-    areaRect.Stretch();
-    areaRect.sizeDelta = {-12.0f, -12.0f};
-    GameObject& fill = area.AddChild("Fill");
-    auto& fillRect = fill.AddComponent<RectTransform>();
-    fillRect.Stretch({0.0f, 0.0f}, {0.5f, 1.0f});
-    AddImage(fill, art, "Graphics/UI/Progress/Fill");
+    RectTransform& fillRect = ProgressFill(track, art, 6.0f, 0.5f);
     GameObject& handle = object.AddChild("Handle");
     auto& handleRect = handle.AddComponent<RectTransform>();
     handleRect.anchorMin = {0.5f, 0.5f};

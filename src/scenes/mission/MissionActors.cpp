@@ -7,7 +7,6 @@
 #include "mission/LevelManager.h"
 #include "mission/TouchInputBridge.h"
 #include "mission/WeaponManager.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioListenerPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -122,7 +121,7 @@ void BuildMissionActors(MissionParts& parts, const LevelData& level) {
 
     GameObject& manager = scene.CreateRoot("LevelManager");
     auto& start = manager.AddComponent<AudioSource>();
-    start.clip = parts.art.assets ? parts.art.assets->Sound("Sounds/Jingles/MissionStart") : nullptr;
+    start.clip = parts.art.Sound("Sounds/Jingles/MissionStart");
     BuildGroups(parts, level, manager);
 
     BuildPlayer(parts);

@@ -9,7 +9,6 @@
 #include "mission/PauseMenu.h"
 #include "mission/RateMenu.h"
 #include "mission/SuccessMenu.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -28,13 +27,9 @@ constexpr const char* kEmptyStar = "Graphics/UI/Stars/Empty";
 // Where an unearned star sits; an earned one moves up to SuccessMenu::kEarnedStarY and grows.
 constexpr float kStarY = -118.0f;
 
-const SoundData* Sound(const Art& art, const char* path) {
-    return art.assets ? art.assets->Sound(path) : nullptr;
-}
-
 AudioSource& PanelSound(GameObject& panel, const Art& art, const char* clip) {
     auto& source = panel.AddComponent<AudioSource>();
-    source.clip = Sound(art, clip);
+    source.clip = art.Sound(clip);
     return source;
 }
 
@@ -119,7 +114,7 @@ void BuildSuccess(MissionParts& parts) {
     parts.successPanel = &panel;
     auto& menu = panel.AddComponent<SuccessMenu>();
     PanelSound(panel, art, "Sounds/Jingles/Success");
-    menu.beep = Sound(art, "Sounds/UI/Beep");
+    menu.beep = art.Sound("Sounds/UI/Beep");
     menu.gameUI = parts.gameUI;
     ScreenShade(panel, kShade);
     GameObject& card = Card(panel, "Card", art, kCentre, {0.0f, 0.0f}, {780.0f, 600.0f});
