@@ -55,14 +55,10 @@ void SetChildActive(const GameObject& parent, std::size_t index, bool active) {
 
 void LevelSelection::OnEnable() {
     engine().SetTimeScale(1.0f);
-    PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    if (prefs) {
-        UpdateGold(PlayerRecord::Gold(*prefs));
-        UpdateCash(PlayerRecord::Cash(*prefs));
-        ShowStarTotal();
-    }
+    ShowStoredBalances();
+    ShowStarTotal();
     Subscribe();
-    if (prefs) {
+    if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
         SetDefaultLevel(PlayerRecord::UnlockedLevels(*prefs), PlayerRecord::LevelId(*prefs));
     }
     if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {

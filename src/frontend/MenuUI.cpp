@@ -23,10 +23,7 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OnEnable() {
-    if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        UpdateGold(PlayerRecord::Gold(*prefs));
-        UpdateCash(PlayerRecord::Cash(*prefs));
-    }
+    ShowStoredBalances();
     Subscribe();
     if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {
         store->SetReturnFlags(true, false, false, false, false);

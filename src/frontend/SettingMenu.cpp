@@ -3,16 +3,12 @@
 #include "frontend/StoreMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "record/PlayerRecord.h"
 
 namespace s30 {
 
 void SettingMenu::OnEnable() {
     engine().SetTimeScale(1.0f);
-    if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        UpdateGold(PlayerRecord::Gold(*prefs));
-        UpdateCash(PlayerRecord::Cash(*prefs));
-    }
+    ShowStoredBalances();
     Subscribe();
     SavedSettings();
     if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {

@@ -70,9 +70,8 @@ void WeaponSelection::OnEnable() {
         SetActive(icon, false);
     }
     Subscribe();
+    ShowStoredBalances();
     if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        UpdateGold(PlayerRecord::Gold(*prefs));
-        UpdateCash(PlayerRecord::Cash(*prefs));
         weaponId = PlayerRecord::WeaponId(*prefs);
     }
     RefreshLocks();

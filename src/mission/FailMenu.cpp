@@ -5,8 +5,6 @@
 #include "mission/MissionPanels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "record/PlayerRecord.h"
 
 namespace s30 {
 
@@ -19,8 +17,7 @@ void FailMenu::Start() {
             source->Play();
         }
     }
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    if (prefs && !PlayerRecord::Rated(*prefs)) {
+    if (MissionPanels::RatingDue(engine())) {
         StartSequence(ShowRateUS());
     } else {
         engine().SetTimeScale(0.0f);
@@ -29,11 +26,8 @@ void FailMenu::Start() {
 
 Sequence FailMenu::ShowRateUS() {
     co_await WaitForSeconds{kRatingDelay};
-    engine().SetTimeScale(0.0f);
-    gameObject().SetActive(false);
-    if (rateUs) {
-        rateUs->SetActive(true);
-    }
+    // Switching this panel off cancels the sequence only at its next wait, so the flag is still set.
+    MissionPanels::HandOverToRating(engine(), gameObject(), rateUs);
     fm = true;
 }
 

@@ -18,6 +18,19 @@ void MissionPanels::HideActive(Engine& engine, std::string_view name) {
     }
 }
 
+bool MissionPanels::RatingDue(const Engine& engine) {
+    const PreferenceStore* prefs = engine.Get<PreferenceStore>();
+    return prefs && !PlayerRecord::Rated(*prefs);
+}
+
+void MissionPanels::HandOverToRating(Engine& engine, GameObject& panel, GameObject* rateUs) {
+    engine.SetTimeScale(0.0f);
+    panel.SetActive(false);
+    if (rateUs) {
+        rateUs->SetActive(true);
+    }
+}
+
 void MissionPanels::LoadRelative(Engine& engine, int offset) {
     engine.LoadScene(engine.buildIndex() + offset);
     AdsManager::ShowInterstitialAd(engine);

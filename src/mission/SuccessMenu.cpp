@@ -184,8 +184,7 @@ Sequence SuccessMenu::MissionCashReward(int amount) {
 
 void SuccessMenu::FinishRewards() {
     MakeButtonsInteractable(gameObject());
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    if (prefs && !PlayerRecord::Rated(*prefs)) {
+    if (MissionPanels::RatingDue(engine())) {
         StartSequence(ShowRateUS());
     } else {
         engine().SetTimeScale(0.0f);
@@ -212,11 +211,8 @@ void SuccessMenu::Beep() {
 
 Sequence SuccessMenu::ShowRateUS() {
     co_await WaitForSeconds{kRatingDelay};
-    engine().SetTimeScale(0.0f);
-    gameObject().SetActive(false);
-    if (rateUs) {
-        rateUs->SetActive(true);
-    }
+    // Switching this panel off cancels the sequence only at its next wait, so the flag is still set.
+    MissionPanels::HandOverToRating(engine(), gameObject(), rateUs);
     sm = true;
 }
 

@@ -35,6 +35,13 @@ void BalanceScreen::UpdateCash(int _cash) {
     }
 }
 
+void BalanceScreen::ShowStoredBalances() {
+    if (const PreferenceStore* prefs = Prefs()) {
+        UpdateGold(PlayerRecord::Gold(*prefs));
+        UpdateCash(PlayerRecord::Cash(*prefs));
+    }
+}
+
 void BalanceScreen::GetCashReward() {
     PreferenceStore* prefs = Prefs();
     if (!prefs) {
