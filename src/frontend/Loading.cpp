@@ -1,8 +1,7 @@
 #include "frontend/Loading.h"
 
-#include "frontend/MenuUI.h"
+#include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
-#include "platform/os/UrlOpener.h"
 #include "scenes/GameConfig.h"
 
 namespace s30 {
@@ -33,15 +32,11 @@ void Loading::OnClick(GameObject& pressed) {
 
 void Loading::OpenPromotedGame(std::size_t index) {
     const GameConfig* config = engine().Get<GameConfig>();
-    UrlOpener* opener = engine().Get<UrlOpener>();
-    if (!config || !opener || index >= config->loadingPromotedGames.size()) {
+    if (!config || index >= config->loadingPromotedGames.size()) {
         return;
     }
-    const std::string url =
-        BuildStoreUrl(config->storeAddress, MenuUI::kDetailsPath, config->loadingPromotedGames[index]);
-    if (!url.empty()) {
-        opener->Open(url);
-    }
+    StorePages::Open(engine(), config->storeAddress, StorePages::kDetailsPath,
+                     config->loadingPromotedGames[index]);
 }
 
 } // namespace s30

@@ -4,9 +4,9 @@
 #include "frontend/MenuReturn.h"
 #include "frontend/StoreMenu.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
-#include "platform/os/UrlOpener.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "record/PlayerRecord.h"
 #include "scenes/GameConfig.h"
@@ -92,25 +92,13 @@ void MenuUI::OpenExitOverMenu() {
 
 void MenuUI::OpenRatingPage() {
     if (const GameConfig* config = engine().Get<GameConfig>()) {
-        OpenStorePage(kDetailsPath, config->gameId);
+        StorePages::Open(engine(), config->storeAddress, StorePages::kDetailsPath, config->gameId);
     }
 }
 
 void MenuUI::OpenDeveloperPage() {
     if (const GameConfig* config = engine().Get<GameConfig>()) {
-        OpenStorePage(kDeveloperPath, config->developerName);
-    }
-}
-
-void MenuUI::OpenStorePage(const char* path, const std::string& id) {
-    const GameConfig* config = engine().Get<GameConfig>();
-    UrlOpener* opener = engine().Get<UrlOpener>();
-    if (!config || !opener) {
-        return;
-    }
-    const std::string url = BuildStoreUrl(config->storeAddress, path, id);
-    if (!url.empty()) {
-        opener->Open(url);
+        StorePages::Open(engine(), config->storeAddress, StorePages::kDeveloperPath, config->developerName);
     }
 }
 

@@ -13,9 +13,6 @@ class GameObject;
 
 class MenuUI : public BalanceScreen, public ClickReceiver {
 public:
-    static constexpr const char* kDetailsPath = "/store/apps/details";
-    static constexpr const char* kDeveloperPath = "/store/apps/developer";
-
     GameObject* exit = nullptr;
     GameObject* shop = nullptr;
     GameObject* setting = nullptr;
@@ -40,7 +37,6 @@ private:
     void OpenExitOverMenu();
     void OpenRatingPage();
     void OpenDeveloperPage();
-    void OpenStorePage(const char* path, const std::string& id);
 };
 
 } // namespace s30

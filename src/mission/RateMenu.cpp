@@ -2,8 +2,8 @@
 
 #include "mission/FailMenu.h"
 #include "mission/SuccessMenu.h"
+#include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
-#include "platform/os/UrlOpener.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "record/PlayerRecord.h"
 
@@ -36,11 +36,7 @@ void RateMenu::Later() {
 }
 
 void RateMenu::OpenStorePage(const std::string& id) {
-    const std::string url = BuildStoreUrl(storeAddress, kDetailsPath, id);
-    UrlOpener* opener = engine().Get<UrlOpener>();
-    if (opener && !url.empty()) {
-        opener->Open(url);
-    }
+    StorePages::Open(engine(), storeAddress, StorePages::kDetailsPath, id);
 }
 
 void RateMenu::ReturnToHandingPanel() {

@@ -14,8 +14,6 @@ class GameObject;
 
 class RateMenu : public Component, public ClickReceiver {
 public:
-    static constexpr const char* kDetailsPath = "/store/apps/details";
-
     GameObject* successMenu = nullptr;
     GameObject* failMenu = nullptr;
     // Store configuration: the store's address and the identifiers of this game and of the two

@@ -1,6 +1,7 @@
 #include "monetisation/GamePromotion.h"
 
 #include "monetisation/PromotionPictures.h"
+#include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
 
 namespace s30 {
@@ -27,7 +28,7 @@ void GamePromotion::OpenPictured(const GameObject& pressed) {
         packageId = iconPromotionList[std::size_t(*entry)];
     }
     // An unknown picture still opens a page: the game chosen last, or the store with an empty id.
-    promotion::OpenStorePage(engine(), storeAddress, packageId);
+    StorePages::Open(engine(), storeAddress, StorePages::kDetailsPath, packageId);
 }
 
 } // namespace s30

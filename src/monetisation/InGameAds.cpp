@@ -1,6 +1,7 @@
 #include "monetisation/InGameAds.h"
 
 #include "monetisation/PromotionPictures.h"
+#include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
 
 namespace s30 {
@@ -80,7 +81,7 @@ void InGameAds::TryLater() {
 }
 
 void InGameAds::OpenChosenGame() const {
-    promotion::OpenStorePage(engine(), storeAddress, packageId);
+    StorePages::Open(engine(), storeAddress, StorePages::kDetailsPath, packageId);
 }
 
 } // namespace s30

@@ -2,7 +2,6 @@
 
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/os/UrlOpener.h"
 #include "platform/ui/Image.h"
 
 namespace s30::promotion {
@@ -42,14 +41,6 @@ std::optional<int> EntryOf(std::string_view spriteName, bool withCards) {
         }
     }
     return std::nullopt;
-}
-
-void OpenStorePage(const Engine& engine, const std::string& storeAddress, const std::string& packageId) {
-    UrlOpener* opener = engine.Get<UrlOpener>();
-    if (!opener) {
-        return;
-    }
-    opener->Open(BuildStoreUrl(storeAddress, kStorePagePath, packageId));
 }
 
 } // namespace s30::promotion

@@ -1,10 +1,9 @@
 #pragma once
-// What the two promotion controllers share: the sprites of the promoted games, the rule that maps a
-// picture to its game, and the opening of a game's store page.
+// What the two promotion controllers share: the sprites of the promoted games and the rule that maps
+// a picture to its game.
 //
 // A picture is recognised by its sprite's name, never by the widget that shows it, so a tap opens the
-// game whose picture is on screen at that moment. Every store page is built by BuildStoreUrl, so the
-// identifier is percent-encoded and the address is the configured store's.
+// store page (StorePages) of the game whose picture is on screen at that moment.
 #include <array>
 #include <optional>
 #include <string>
@@ -19,7 +18,6 @@ struct ImageData;
 namespace promotion {
 
 inline constexpr int kPictures = 4;
-inline constexpr std::string_view kStorePagePath = "/store/apps/details";
 
 // The sprite at `prefix` + `number`, or nullptr when the run has no assets or the sprite is missing.
 const ImageData* LoadPicture(const Engine& engine, std::string_view prefix, int number);
@@ -35,9 +33,6 @@ int NextPicture(int counter, int wrapAt, int restart);
 
 // 0-based entry of the lists for "Icon1" to "Icon4" (and, when `withCards`, "Ad1" to "Ad4").
 std::optional<int> EntryOf(std::string_view spriteName, bool withCards);
-
-// Opens `<storeAddress>/store/apps/details?id=<packageId>` through the run's URL opener.
-void OpenStorePage(const Engine& engine, const std::string& storeAddress, const std::string& packageId);
 
 } // namespace promotion
 } // namespace s30
