@@ -12,9 +12,7 @@ void BuildExitMenuPanel(MenuPanels& panels, const Art& art) {
     ExitMenu& controller = *panels.exitMenuController;
 
     ScreenShade(panel, {0.02f, 0.03f, 0.04f, 0.82f});
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {});
 
     GameObject& dialog = Card(panel, "Dialog", art, kTop, {0.0f, 330.0f}, {640.0f, 360.0f});
     Heading(dialog, "Question", "LEAVE THE BATTLEFIELD?", kTop, {0.0f, 70.0f}, 40.0f);

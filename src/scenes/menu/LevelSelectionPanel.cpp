@@ -66,9 +66,7 @@ void BuildLevelSelectionPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.levelSelection;
     LevelSelection& controller = *panels.levelSelectionController;
 
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {});
 
     // Pages between the arrows.
     GameObject& pages = Node(panel, "Pages", kTopLeft, {430.0f, 200.0f}, {680.0f, 190.0f});

@@ -11,9 +11,7 @@ void BuildMainMenuPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.mainMenu;
     MenuUI& controller = *panels.menuUI;
 
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {true, "QUIT", true, true});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {true, "QUIT", true, true});
 
     ImageNode(panel, "Title", art, "Graphics/UI/Splash/Title", kTop, {0.0f, 200.0f}, {560.0f, 210.0f});
     ButtonNode(panel, "Play", art, kLargeButton, "PLAY", kTop, {0.0f, 380.0f}, {384.0f, 104.0f}, &controller,

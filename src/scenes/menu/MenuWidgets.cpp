@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "record/BalanceScreen.h"
 
 namespace s30::menu {
 
@@ -45,15 +46,14 @@ RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, flo
     return fillRect;
 }
 
-BalanceBar MakeBalanceBar(GameObject& panel, const Art& art, ClickReceiver* target,
-                          const BalanceBarButtons& buttons) {
-    BalanceBar bar;
+void MakeBalanceBar(GameObject& panel, const Art& art, BalanceScreen& screen, ClickReceiver* target,
+                    const BalanceBarButtons& buttons) {
     if (buttons.cross) {
         ButtonNode(panel, "Cross", art, kSmallButton, buttons.crossLabel, kTopLeft, {110.0f, kBarY},
                    {170.0f, 64.0f}, target, 26.0f);
     }
-    BalanceChip(panel, "GoldChip", "gold", art, kGoldIcon, 345.0f, bar.gold);
-    BalanceChip(panel, "CashChip", "cash", art, kCashIcon, 595.0f, bar.cash);
+    BalanceChip(panel, "GoldChip", "gold", art, kGoldIcon, 345.0f, screen.gold);
+    BalanceChip(panel, "CashChip", "cash", art, kCashIcon, 595.0f, screen.cash);
     if (buttons.getReward) {
         Button& reward = ButtonNode(panel, "GetReward", art, kMediumButton, "", kTopRight, {-125.0f, kBarY},
                                     kBarButtonSize, target);
@@ -66,7 +66,6 @@ BalanceBar MakeBalanceBar(GameObject& panel, const Art& art, ClickReceiver* targ
         ButtonNode(panel, "Get", art, kLargeButton, "+", kTopLeft, {750.0f, kBarY}, {64.0f, 56.0f}, target,
                    40.0f);
     }
-    return bar;
 }
 
 Text& Heading(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,

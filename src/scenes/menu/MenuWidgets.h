@@ -9,6 +9,7 @@
 
 namespace s30 {
 
+class BalanceScreen;
 class ClickReceiver;
 class GameObject;
 class RectTransform;
@@ -32,19 +33,16 @@ GameObject& Background(GameObject& canvas, const Art& art);
 // pixels in from each edge, so its width never goes below zero; `fraction` of it is filled.
 RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction);
 
-// The widgets of a balance bar along the top of a screen.
-struct BalanceBar {
-    Text* gold = nullptr;
-    Text* cash = nullptr;
-};
+// The buttons of a balance bar along the top of a screen.
 struct BalanceBarButtons {
     bool cross = true; // "Cross" at the left
     std::string crossLabel = "BACK";
     bool getReward = true; // "GetReward": the rewarded video for 500 Cash
     bool get = true;       // "Get": the store
 };
-BalanceBar MakeBalanceBar(GameObject& panel, const Art& art, ClickReceiver* target,
-                          const BalanceBarButtons& buttons);
+// The bar's `gold` and `cash` texts become the screen's; its buttons report to `target`.
+void MakeBalanceBar(GameObject& panel, const Art& art, BalanceScreen& screen, ClickReceiver* target,
+                    const BalanceBarButtons& buttons);
 
 // A screen heading in gold capitals.
 Text& Heading(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 position,

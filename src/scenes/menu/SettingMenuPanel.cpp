@@ -62,9 +62,7 @@ void BuildSettingMenuPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.settingMenu;
     SettingMenu& controller = *panels.settingMenuController;
 
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {});
 
     GameObject& card = Card(panel, "Settings", art, kTop, {0.0f, 355.0f}, {880.0f, 450.0f});
     Heading(card, "Heading", "SETTINGS", kTop, {0.0f, 60.0f}, 44.0f);

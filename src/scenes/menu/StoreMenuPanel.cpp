@@ -27,9 +27,7 @@ void BuildStoreMenuPanel(MenuPanels& panels, const Art& art) {
 
     ScreenShade(panel, {0.02f, 0.03f, 0.04f, 0.6f});
     // The store's one rewarded-video button is the big offer below, not one in the bar.
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {true, "BACK", false, false});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {true, "BACK", false, false});
     Heading(panel, "Heading", "STORE", kTop, {0.0f, 125.0f}, 48.0f);
 
     GameObject& offer = Card(panel, "Offer", art, kTop, {-400.0f, 340.0f}, {360.0f, 330.0f});

@@ -86,9 +86,7 @@ void BuildWeaponSelectionPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.weaponSelection;
     WeaponSelection& controller = *panels.weaponSelectionController;
 
-    const BalanceBar bar = MakeBalanceBar(panel, art, &controller, {});
-    controller.gold = bar.gold;
-    controller.cash = bar.cash;
+    MakeBalanceBar(panel, art, controller, &controller, {});
     Heading(panel, "Heading", "ARMOURY", kTopLeft, {330.0f, 118.0f}, 36.0f);
 
     for (const ArmouryWeapon& weapon : WeaponSelection::kWeapons) {
