@@ -1,0 +1,110 @@
+// Console commands over the game's own first-person controller (the training ground): `player`
+// answers for it through the FPS commands' player-status hook, and `teleport` moves it. In scenes
+// without it both behave as the FPS commands do, for the framework's player.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/AppContext.h"
+#include "app/console/Console.h"
+#include "app/console/ConsolePaths.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fps/FpsPlayer.h"
+#include "platform/fps/FpsWorld.h"
+#include "platform/physics/CharacterMover.h"
+#include "player/playercontroller.h"
+
+namespace s30 {
+
+namespace {
+
+// The first component of type T on an object active in the hierarchy, in scene order.
+template <class T> T* FindActive(const Engine& engine) {
+    T* found = nullptr;
+    engine.ForEachObject([&](GameObject& o) {
+        if (!found && o.ActiveInHierarchy()) {
+            found = o.GetComponent<T>();
+        }
+    });
+    return found;
+}
+
+std::string Status(const playercontroller& player) {
+    return "hp=" + FormatFloat(player.Hitpoints()) +
+           " pos=" + FormatVec3(player.gameObject().WorldPosition()) +
+           " grounded=" + FormatBool(player.Grounded());
+}
+
+// The FPS world drops its player-status hook before each scene unloads; this puts it back after
+// every load of a scene that has the game's own controller.
+class PlayerStatusHook : public EngineSubsystem {
+public:
+    explicit PlayerStatusHook(Engine& e) : engine(e) {
+        engine.AddSubsystem(this);
+        Install();
+    }
+    ~PlayerStatusHook() override { engine.RemoveSubsystem(this); }
+    PlayerStatusHook(const PlayerStatusHook&) = delete;
+    PlayerStatusHook& operator=(const PlayerStatusHook&) = delete;
+
+    // After a scene has loaded: answers `player` for its controller, if it has one.
+    void OnSceneLoaded(Scene& /*scene*/) override { Install(); }
+
+private:
+    void Install() {
+        FpsWorld* world = FpsWorld::Of(engine);
+        if (!world || !FindActive<playercontroller>(engine)) {
+            return;
+        }
+        Engine* e = &engine;
+        world->playerStatus = [e] {
+            const playercontroller* player = FindActive<playercontroller>(*e);
+            if (!player) {
+                throw ConsoleError{"the player is dead"};
+            }
+            return Status(*player);
+        };
+    }
+
+    Engine& engine;
+};
+
+float FiniteArg(const CommandArgs& a, std::size_t i, const char* what) {
+    const float v = a.Float(i);
+    if (!std::isfinite(v)) {
+        throw ConsoleError{std::string("the ") + what + " must be a finite number"};
+    }
+    return v;
+}
+
+GameObject& PlayerBody(const Engine& engine) {
+    if (playercontroller* player = FindActive<playercontroller>(engine)) {
+        return player->gameObject();
+    }
+    if (FpsPlayer* player = FindActive<FpsPlayer>(engine)) {
+        return player->gameObject();
+    }
+    throw ConsoleError{"no player in this scene"};
+}
+
+} // namespace
+
+void RegisterPlayerCommands(AppContext& c) {
+    auto hook = std::make_shared<PlayerStatusHook>(c.engine);
+    // Replaces the FPS commands' teleport, which knows only the framework's player; so these are
+    // registered after them (CommandTable.cpp).
+    c.console.Register("teleport", "teleport X Y Z", [&c, hook](const CommandArgs& a) {
+        a.Expect(3, 3, "teleport X Y Z");
+        const glm::vec3 to{FiniteArg(a, 0, "x"), FiniteArg(a, 1, "y"), FiniteArg(a, 2, "z")};
+        GameObject& body = PlayerBody(c.engine);
+        if (auto* mover = body.GetComponent<CharacterMover>()) {
+            mover->Teleport(to);
+        } else {
+            body.SetWorldPosition(to);
+        }
+    });
+}
+
+} // namespace s30
