@@ -181,10 +181,25 @@ int main(int argc, char** argv) {
     int lostRounds = 0;
     int damagedRounds = 0;
     for (int round = 0; round < rounds; ++round) {
-        // Anywhere from during start-up to well into a burst of writes.
-        const auto killAt = Clock::now() + std::chrono::microseconds(random() % 400000);
         Child child = Start(exe, data);
         std::string buffer;
+        // One round in eight is killed somewhere in start-up; the others once the game answers, so a
+        // slow start (a sanitizer build, a loaded machine) still leaves time for acknowledged writes.
+        const bool duringStartUp = random() % 8 == 0;
+        if (!duringStartUp) {
+            const std::string ready = "echo ready\n";
+            std::string line;
+            if (write(child.in, ready.data(), ready.size()) != ssize_t(ready.size()) ||
+                !ReadLine(child.out, buffer, line, Clock::now() + std::chrono::seconds(60)) ||
+                line != "ready") {
+                std::fprintf(stderr, "round %d: the game did not start\n", round);
+                kill(child.pid, SIGKILL);
+                waitpid(child.pid, nullptr, 0);
+                fs::remove_all(data);
+                return 1;
+            }
+        }
+        const auto killAt = Clock::now() + std::chrono::microseconds(random() % 400000);
         while (Clock::now() < killAt) {
             const Key& key = keys[random() % std::size(keys)];
             const long n = ++counter;

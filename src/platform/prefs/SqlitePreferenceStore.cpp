@@ -118,8 +118,35 @@ void SqlitePreferenceStore::Open() {
             RecoverFromDamage("the file is missing");
             return;
         }
+        CreateRecord();
     }
     OpenRecord();
+}
+
+// A new record is made complete under a temporary name and renamed into place, so a run killed while
+// creating it never leaves an empty or half-made record (which would have to be taken for damage).
+void SqlitePreferenceStore::CreateRecord() {
+    const fs::path temporary = directory / (std::string(record::recordFile) + ".creating");
+    std::error_code ignored;
+    // Only this store writes the temporary file: a leftover one is an interrupted creation, empty of
+    // any progress.
+    fs::remove(temporary, ignored);
+    fs::remove(fs::path(temporary.string() + "-journal"), ignored);
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDb fresh(raw);
+    if (rc != SQLITE_OK) {
+        return; // OpenRecord reports what stops the record from being made
+    }
+    const std::string create = std::string("PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; ") +
+                               record::createTable +
+                               "; PRAGMA user_version=" + std::to_string(record::schemaVersion) + "; COMMIT";
+    const bool made = sqlite3_exec(fresh.get(), create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    fresh.reset();
+    if (made) {
+        ReplaceDurably(temporary, recordPath);
+    }
 }
 
 // Opens record.db for writing, recovering from damage; when it cannot be written, reads what it can.

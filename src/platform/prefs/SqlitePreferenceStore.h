@@ -63,6 +63,7 @@ public:
 private:
     void Open();
     void OpenRecord();
+    void CreateRecord();
     void RecoverFromDamage(const std::string& detail);
     void Unavailable(const std::string& reason);
     void OpenReadOnly(const std::filesystem::path& path, const std::string& reason);
