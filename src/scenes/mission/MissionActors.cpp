@@ -12,9 +12,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/EnemyAi.h"
+#include "platform/fps/AiEnemyBuilder.h"
 #include "platform/fps/EnemyBodyBuilder.h"
 #include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsLook.h"
+#include "platform/fps/MissionNavMesh.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/level/LevelData.h"
 #include "platform/render/scene/CameraComponent.h"
@@ -70,6 +72,8 @@ void AddPartRenderers(GameObject& object, MeshLibrary& meshes) {
 }
 
 void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manager) {
+    // Enemies chase over the run's navigation mesh, loaded once and kept across scene loads.
+    LoadMissionNavMesh(parts.scene->engine());
     GameObject& routes = parts.scene->CreateRoot("Waypoints");
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
         const EnemyGroup& source = level.groups[g];
@@ -83,7 +87,8 @@ void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manage
                 route.AddChild("Point" + std::to_string(w)).transform.localPosition = spawn.waypoints[w];
             }
             GameObject& enemy = group.AddChild(spawn.name);
-            BuildEnemyBody(enemy);
+            // Each group's enemies play at its mission's difficulty (reaction time and aim).
+            BuildAiEnemy(enemy, int(g + 1));
             if (MeshLibrary* meshes = parts.scene->engine().Get<MeshLibrary>()) {
                 AddPartRenderers(enemy, *meshes);
             }
