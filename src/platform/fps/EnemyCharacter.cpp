@@ -96,6 +96,11 @@ void EnemyCharacter::Walk(float dt) {
         }
     }
     if (mover && mover->inWorld()) {
+        // A grounded enemy standing still has nothing to sweep: the level around it is static.
+        if (mover->isGrounded() && step == glm::vec3(0.0f)) {
+            verticalSpeed = -1.0f;
+            return;
+        }
         verticalSpeed = mover->isGrounded() ? -1.0f : verticalSpeed - gravity * dt;
         mover->Move(step + glm::vec3(0.0f, verticalSpeed * dt, 0.0f));
     } else {
