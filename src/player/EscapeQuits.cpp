@@ -7,7 +7,7 @@ namespace s30 {
 
 void EscapeQuits::Update() {
     const InputState* input = engine().Get<InputState>();
-    if (input && input->GetKeyDown("escape")) {
+    if (input && input->GetButtonDown("Cancel")) {
         engine().RequestQuit();
     }
 }
