@@ -15,6 +15,7 @@
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/scene/SceneEnvironment.h"
+#include "player/Lightflicker.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -169,6 +170,10 @@ void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
         component.colour = light.colour;
         component.intensity = light.intensity;
         component.range = light.range;
+        if (light.flicker) {
+            // Lights inside buildings flicker around their level intensity.
+            AddLightFlicker(object, light.intensity * 0.35f, light.intensity * 1.25f);
+        }
     }
 }
 
