@@ -14,6 +14,7 @@ void RegisterTouchCommands(AppContext& context);
 void RegisterFrontendCommands(AppContext& context);
 void RegisterFpsCommands(AppContext& context);
 void RegisterMissionCommands(AppContext& context);
+void RegisterPlayerCommands(AppContext& context);
 void RegisterPromotionCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
@@ -28,6 +29,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterFrontendCommands(context);
     RegisterFpsCommands(context);
     RegisterMissionCommands(context);
+    RegisterPlayerCommands(context);
     RegisterPromotionCommands(context);
 }
 
