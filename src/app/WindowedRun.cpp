@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/DevConsoleOverlay.h"
 #include "app/FramePresenter.h"
+#include "app/MouseCapture.h"
 #include "app/PlatformServices.h"
 #include "app/RunServices.h"
 #include "app/ScriptRunner.h"
@@ -54,6 +55,8 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
 
     FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay,
                              ResolveDataDirectory(cl.dataDir) / "screenshots");
+    MouseCapture mouse(engine, kits.input(), overlay);
+    engine.AddSubsystem(&mouse);
     engine.AddSubsystem(&scripts);
     engine.AddSubsystem(&presenter);
 
@@ -68,6 +71,7 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
 
     engine.RemoveSubsystem(&presenter);
     engine.RemoveSubsystem(&scripts);
+    engine.RemoveSubsystem(&mouse);
     pump->onEvent = nullptr;
     context.holdScript = nullptr;
     return console.anyFailed() || scriptMissing ? 1 : 0;
