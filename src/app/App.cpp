@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/AppContext.h"
 #include "app/RunServices.h"
 #include "app/WindowedRun.h"
+#include "app/bench/BenchmarkRun.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -46,6 +48,10 @@ int RunGame(const CommandLine& cl) {
         std::cerr << "strike30: configuration: " << error << "\n";
         return 2;
     }
+    if (const std::string refusal = BenchmarkRun::Refusal(cl); !refusal.empty()) {
+        std::cerr << "strike30: " << refusal << "\n";
+        return 2;
+    }
     RunServices services(cl, *config);
     if (!services.error().empty()) {
         std::cerr << "strike30: " << services.error() << "\n";
@@ -54,13 +60,20 @@ int RunGame(const CommandLine& cl) {
     Engine& engine = services.engine();
     PreferenceStore& prefs = services.prefs();
 
-    Console console(std::cout, std::cerr);
+    // The campaign reads the console's answers back rather than printing them.
+    std::ostringstream answers;
+    Console console(cl.campaign ? static_cast<std::ostream&>(answers) : std::cout, std::cerr);
     AppContext context{engine, console, prefs};
     context.headless = cl.headless;
     context.runFrame = [&engine] { engine.Frame(1.0 / 60.0); };
     RegisterAllCommands(context);
 
     RegisterScenes(engine);
+    if (cl.campaign || !cl.bench.empty()) {
+        const int status = BenchmarkRun::Run(services, console, cl, answers);
+        prefs.SafePoint();
+        return status;
+    }
     if (cl.scene != 0) {
         CreatePersistentObjects(engine);
     }

@@ -16,6 +16,7 @@ void RegisterFpsCommands(AppContext& context);
 void RegisterMissionCommands(AppContext& context);
 void RegisterPlayerCommands(AppContext& context);
 void RegisterPromotionCommands(AppContext& context);
+void RegisterBotCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -31,6 +32,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterMissionCommands(context);
     RegisterPlayerCommands(context);
     RegisterPromotionCommands(context);
+    RegisterBotCommands(context);
 }
 
 } // namespace s30

@@ -1,0 +1,43 @@
+#pragma once
+// `strike30 --bench render [--frames F]`: mission 30 in a window with v-sync off, its 15 enemies
+// switched on and hunting a player who cannot be hurt (god mode), while the view flies a fixed loop
+// round the compound. It runs the usual services and the windowed frame presenter; each frame is
+// one engine frame of exactly 1/60 s of game time, so every run draws the same frames. After a
+// second of warm-up (shaders, first uploads) it times F frames and prints
+//   bench render frames=F fps_median=… fps_p1=… rss_mb=…
+// with fps_p1 the first percentile of the per-frame rate.
+//
+// The bench is the engine subsystem that places the camera: after Update (where the player's look
+// places it) and before the frame is drawn.
+#include "app/bench/CameraSpline.h"
+#include "platform/engine/EngineSubsystem.h"
+
+namespace s30 {
+
+class Console;
+class Engine;
+class GameObject;
+class RunServices;
+
+class RenderBench : public EngineSubsystem {
+public:
+    static constexpr int kDefaultFrames = 1200;
+    static constexpr int kWarmUpFrames = 60;
+    // One lap of the loop takes this long.
+    static constexpr double kLapSeconds = 40.0;
+
+    // Returns the exit status: 0, or 2 without a window.
+    static int Run(RunServices& services, Console& console, int frames);
+
+    // Runs after Update: moves the camera to this frame's point of the loop, looking along it.
+    void LateUpdate(float deltaTime, double unscaledDelta) override;
+
+private:
+    explicit RenderBench(Engine& engine);
+
+    Engine& engine;
+    CameraSpline path;
+    long long frame = 0;
+};
+
+} // namespace s30
