@@ -18,8 +18,9 @@ cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 900
 
+# Optimised like the release build, so the bot's whole campaign stays quick under the sanitizers.
 echo "== sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DS30_WERROR=ON -DS30_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DS30_WERROR=ON -DS30_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 echo "== tests under sanitizers"
 export UBSAN_OPTIONS="exitcode=43:print_stacktrace=1:halt_on_error=1"
