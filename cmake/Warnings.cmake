@@ -10,7 +10,10 @@ if(S30_WERROR)
 endif()
 
 if(S30_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC 12 reports false "may be used uninitialized" inside the standard library (std::function in
+  # std::regex) once sanitizer instrumentation meets optimisation; the release build keeps the check.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
