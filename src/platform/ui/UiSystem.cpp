@@ -76,7 +76,11 @@ void UiSystem::QueuePointer(PointerPhase phase, const PointerEvent& event) {
 }
 
 void UiSystem::PollEvents(double /*unscaledDelta*/) {
-    FitCanvases();
+    // Fitting walks every object of both scenes, so it is done only when pointers are delivered;
+    // drawing fits again each frame.
+    if (!queue.empty()) {
+        FitCanvases();
+    }
     std::vector<Queued> pending;
     pending.swap(queue);
     // A pointer that went down in this batch keeps its later events for the next frame.
