@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <string_view>
 #include <vector>
 
 #include "app/bot/WeaponChoice.h"
@@ -25,8 +24,6 @@ constexpr int kResultsFrames = 10 * kFramesPerSecond;
 // A scene load takes effect at the end of the frame in which it is asked for.
 constexpr int kLoadFrames = 10;
 constexpr int kMissionMarginSeconds = 15;
-// A mission is looked at twice a second; its endings run their own course meanwhile.
-constexpr int kMissionPoll = 30;
 
 std::string Name(std::size_t weapon) {
     return WeaponTable::Specs()[weapon].name;
@@ -173,17 +170,6 @@ Campaign::Outcome Campaign::ReadResults(bool won) {
     }
     out.gold = AskInt("text SuccessMenu/goldReward");
     out.cash = AskInt("text SuccessMenu/cashReward");
-    // The time result, "<obtained>/<required>" with the obtained seconds in green when met: the
-    // clock exactly as the results screen scored it.
-    const std::string timeText = Ask("text SuccessMenu/time");
-    std::string_view time = timeText;
-    if (time.starts_with("<color=")) {
-        time.remove_prefix(std::min(time.size(), time.find('>') + 1));
-    }
-    const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), out.secondsLeft);
-    if (error != std::errc() || (end != time.data() + time.size() && *end != '<' && *end != '/')) {
-        out.secondsLeft = 0;
-    }
     return out;
 }
 
@@ -194,13 +180,13 @@ std::optional<Campaign::Outcome> Campaign::PlayMission() {
         [this] {
             return Active("Canvas/SuccessMenu") || Active("Canvas/FailMenu") || Active("Canvas/RateMenu");
         },
-        limit, kMissionPoll);
+        limit);
     if (!decided) {
         return std::nullopt;
     }
+    // The clock as the results screen reads it, before it ticks on behind the panel.
+    const int secondsLeft = HudText::SecondsLeft(Ask("text MainPanel/time")).value_or(0);
     const bool won = Active("Canvas/SuccessMenu");
-    // A loss: the clock when the failure panel came up (a won mission reads the results' own).
-    const int clock = HudText::SecondsLeft(Ask("text MainPanel/time")).value_or(0);
     if (won) {
         // The results count the rewards up and credit them; then their buttons work (and, a second
         // later, the rating prompt would take over).
@@ -211,9 +197,7 @@ std::optional<Campaign::Outcome> Campaign::PlayMission() {
         }
     }
     Outcome out = ReadResults(won);
-    if (!won) {
-        out.secondsLeft = clock;
-    }
+    out.secondsLeft = secondsLeft;
     return out;
 }
 

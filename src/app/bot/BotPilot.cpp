@@ -44,9 +44,6 @@ constexpr float kTargetHysteresis = 5.0f;
 // enemy just past the reach (it walks) is still fired at.
 constexpr float kRoundsShare = 0.6f;
 constexpr float kReachSlack = 1.0f;
-// A headshot counts only closer than 15 units; healthy, the bot walks up to within this for one.
-constexpr float kHeadShotDistance = 14.0f;
-constexpr float kHeadHuntHitPoints = 60.0f;
 // Zoom only helps beyond arm's length.
 constexpr float kZoomDistance = 5.0f;
 constexpr double kStrafeSeconds = 1.1;
@@ -296,7 +293,7 @@ int BotPilot::RoundsLeft() const {
     return rounds;
 }
 
-bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range, bool headOnly) const {
+bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range) const {
     RaycastHit hit;
     if (!(range > 0.0f) || !physics->Raycast(eye, direction, range, FpsLayers::kPlayerShotMask, hit) ||
         !hit.object) {
@@ -304,7 +301,7 @@ bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range, bool he
     }
     const auto* location = hit.object->GetComponent<HitLocation>();
     const CharacterDamage* owner = location ? location->characterDamage() : nullptr;
-    return owner && owner->hitPoints > 0.0f && (!headOnly || location->region == BodyRegion::Head);
+    return owner && owner->hitPoints > 0.0f;
 }
 
 glm::vec3 BotPilot::Steer(const Frame& f, const Enemy& t, bool& moving) {
@@ -408,11 +405,6 @@ BotPilot::Sight BotPilot::Look(const Frame& f, const Enemy& t, int enemiesLeft) 
     const float share = kRoundsShare * float(RoundsLeft()) / float(enemiesLeft);
     s.reach = f.spec && s.seen ? WeaponChoice::Reach(*f.spec, t.damage->hitPoints, share, s.head, s.body)
                                : WeaponChoice::kPointBlank;
-    // Healthy and in no hurry, the bot walks up for a headshot, which only counts from close by.
-    s.headHunt = s.head && !f.push && player->hitPoints >= kHeadHuntHitPoints;
-    if (s.headHunt) {
-        s.reach = std::min(s.reach, kHeadShotDistance);
-    }
     return s;
 }
 
@@ -499,9 +491,8 @@ void BotPilot::Fill(FpsInput& in) {
 
     // Fire only while the centre of the view lands on a living enemy within reach (the same reach
     // holds for any enemy the view crosses); pushed for time, the bot fires at any range.
-    const float fireRange =
-        f.push ? s.range : std::min(s.range, s.headHunt ? s.reach : s.reach + kReachSlack);
-    in.fireHeld = !reloading && WouldHit(f.eye, BotAim::Direction(turned), fireRange, s.headHunt);
+    const float fireRange = f.push ? s.range : std::min(s.range, s.reach + kReachSlack);
+    in.fireHeld = !reloading && WouldHit(f.eye, BotAim::Direction(turned), fireRange);
     in.zoomHeld = s.seen && s.distance > kZoomDistance && !reloading;
 
     const bool crouch = Manoeuvre(f, t, s, reloading, direction, moving);
@@ -518,7 +509,7 @@ void BotPilot::Fill(FpsInput& in) {
     const glm::vec3 right{forward.z, 0.0f, -forward.x};
     in.moveX = glm::dot(direction, right);
     in.moveY = glm::dot(direction, forward);
-    in.sprintHeld = !crouch && in.moveY > 0.7f && (!s.seen || f.push || s.headHunt);
+    in.sprintHeld = !crouch && in.moveY > 0.7f && (!s.seen || f.push);
 }
 
 } // namespace s30
