@@ -5,6 +5,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshBuilders.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
@@ -158,6 +159,140 @@ TEST_F(RendererScreenshot, ShowsTheLitSceneAndTheLabelWithItsGreenRunAndGlyph) {
     const glm::ivec3 fogged = shot.At(640, 250);
     EXPECT_NEAR(fogged.r, 140, 25);
     EXPECT_NEAR(fogged.b, 173, 25);
+}
+
+TEST_F(RendererScreenshot, TheSkyRisesFromTheHorizonAndFullyFoggedSurfacesMeetIt) {
+    SceneView scene;
+    scene.camera.position = {0.0f, 1.7f, 0.0f};
+    scene.fog = {true, {0.8f, 0.75f, 0.7f}, 10.0f, 40.0f};
+    scene.sky = {true, {0.2f, 0.4f, 0.9f}, glm::vec3(0.0f)};
+    Material red;
+    red.colour = {1, 0, 0, 1};
+    red.unlit = true;
+    scene.items.push_back({box, glm::translate(glm::mat4(1.0f), {0.0f, 1.7f, 5.0f}), red});
+    // Wholly past the fog's end, though its bounds are not: drawn, and the colour of the sky.
+    Material wall;
+    wall.colour = {0.3f, 0.3f, 0.3f, 1.0f};
+    scene.items.push_back(
+        {box, glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 5.0f, 45.0f}), {60.0f, 20.0f, 1.0f}), wall});
+    const ScreenshotImage shot = Shoot(scene, UiDrawList{}, "sky");
+
+    EXPECT_EQ(shot.At(640, 360), glm::ivec3(255, 0, 0)) << "the sky stays behind what is drawn";
+    const glm::ivec3 horizon = shot.At(100, 362);
+    EXPECT_NEAR(horizon.r, 204, 4);
+    EXPECT_NEAR(horizon.b, 179, 4);
+    const glm::ivec3 high = shot.At(100, 5);
+    EXPECT_GT(high.b, high.r + 60) << "the sky is not bluer overhead";
+    // The wall's top edge stands about 16.5 degrees up, near row 175.
+    const glm::ivec3 wallTop = shot.At(100, 180);
+    const glm::ivec3 skyAbove = shot.At(100, 170);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(wallTop[c], skyAbove[c], 4) << "channel " << c;
+    }
+    const auto grey = [](glm::ivec3 p) {
+        return p.r < 130 && std::abs(p.r - p.g) < 10 && std::abs(p.g - p.b) < 10;
+    };
+    EXPECT_EQ(shot.Count({0, 0, 1279, 719}, grey), 0) << "nothing of the grey wall may show";
+
+    // The sun 25 degrees to the left and 12 up glows near (349, 214); the mirrored point does not.
+    scene.items.resize(1);
+    scene.sky.sunGlow = {1.0f, 0.85f, 0.6f};
+    const float up = glm::radians(12.0f), left = glm::radians(25.0f);
+    scene.sun.direction =
+        -glm::vec3(-std::sin(left) * std::cos(up), std::sin(up), std::cos(left) * std::cos(up));
+    const ScreenshotImage glow = Shoot(scene, UiDrawList{}, "sun");
+    EXPECT_GT(glow.At(349, 214).r, 240);
+    EXPECT_GT(glow.At(349, 214).b, glow.At(931, 214).b + 20);
+}
+
+TEST_F(RendererScreenshot, ALargeGroundCutIntoClustersDrawsWithoutHolesAndCullsWhatIsOutOfView) {
+    SceneView scene;
+    scene.clearColour = {1.0f, 0.0f, 0.0f};
+    scene.camera.position = {0.0f, 20.0f, 0.0f};
+    scene.camera.rotation = Euler(60.0f, 15.0f, 0.0f);
+    const MeshId ground = renderer->UploadMesh(mesh::Box({200.0f, 1.0f, 200.0f}));
+    Material green;
+    green.colour = {0, 1, 0, 1};
+    green.unlit = true;
+    scene.items.push_back({ground, glm::translate(glm::mat4(1.0f), {0.0f, -0.5f, 0.0f}), green});
+    const ScreenshotImage shot = Shoot(scene, UiDrawList{}, "ground");
+    renderer->ReleaseMesh(ground);
+
+    EXPECT_EQ(shot.Count({0, 0, 1279, 719}, [](glm::ivec3 p) { return p != glm::ivec3(0, 255, 0); }), 0)
+        << "the clear colour shows through the ground";
+    const FrameStats& stats = renderer->LastFrameStats();
+    EXPECT_GT(stats.sceneDrawCalls, 1u);
+    EXPECT_GT(stats.sceneItemsCulled, stats.sceneDrawCalls) << "most of the ground lies out of view";
+}
+
+TEST_F(RendererScreenshot, WhatCouldNotShowIsNotDrawn) {
+    SceneView scene;
+    scene.fog = {true, {0.5f, 0.5f, 0.5f}, 10.0f, 40.0f};
+    Material grey;
+    grey.colour = {0.5f, 0.5f, 0.5f, 1.0f};
+    const auto at = [](glm::vec3 p, float size) {
+        return glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(size));
+    };
+    scene.items.push_back({box, at({0.0f, 0.0f, 5.0f}, 1.0f), grey});
+    scene.items.push_back({box, at({0.0f, 0.0f, 60.0f}, 1.0f), grey});   // past the fog's end
+    scene.items.push_back({box, at({1.0f, 0.0f, 30.0f}, 0.005f), grey}); // a tenth of a pixel
+    scene.items.push_back({box, at({0.0f, 0.0f, -5.0f}, 1.0f), grey});   // behind the camera
+    Shoot(scene, UiDrawList{}, "culled");
+    EXPECT_EQ(renderer->LastFrameStats().sceneDrawCalls, 1u);
+    EXPECT_EQ(renderer->LastFrameStats().sceneItemsCulled, 3u);
+
+    scene.camera.verticalFovDegrees = 1.0f; // zoomed in on it, the small box spans pixels
+    scene.camera.rotation = Euler(0.0f, glm::degrees(std::atan2(1.0f, 30.0f)), 0.0f);
+    Shoot(scene, UiDrawList{}, "zoomed");
+    EXPECT_EQ(renderer->LastFrameStats().sceneDrawCalls, 2u);
+    EXPECT_EQ(renderer->LastFrameStats().sceneItemsCulled, 2u);
+}
+
+TEST_F(RendererScreenshot, GroundOcclusionDarkensTheFootOfAWallOnly) {
+    SceneView scene;
+    scene.camera.position = {0.0f, 1.5f, 0.0f};
+    scene.sun.direction = {0.0f, -1.0f, 0.0f}; // the face is lit by the ambient light alone
+    Material wall;
+    wall.colour = {0.7f, 0.7f, 0.7f, 1.0f};
+    scene.items.push_back(
+        {box, glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 1.5f, 5.0f}), {4.0f, 3.0f, 0.5f}), wall});
+    const ScreenshotImage open = Shoot(scene, UiDrawList{}, "open");
+    scene.groundOcclusion = {true, 0.0f, 0.9f, 0.45f};
+    const ScreenshotImage occluded = Shoot(scene, UiDrawList{}, "occluded");
+
+    const auto sum = [](glm::ivec3 c) { return c.r + c.g + c.b; };
+    // Rows about 0.1 m and 2 m above the ground on the wall's face.
+    EXPECT_LT(sum(occluded.At(640, 544)), sum(open.At(640, 544)) * 8 / 10);
+    EXPECT_EQ(occluded.At(640, 294), open.At(640, 294));
+}
+
+TEST_F(RendererScreenshot, EachBoxShowsEveryLightThatReachesIt) {
+    // Three boxes meet three, one and no lights, so each is drawn by a different lit program.
+    Material white;
+    white.colour = {0.8f, 0.8f, 0.8f, 1.0f};
+    SceneView scene;
+    scene.sun.intensity = 0.0f;
+    const glm::vec3 left{-2.5f, 0.0f, 8.0f}, middle{0.0f, 0.0f, 8.0f}, right{2.5f, 0.0f, 8.0f};
+    for (const glm::vec3& at : {left, middle, right}) {
+        scene.items.push_back({box, glm::translate(glm::mat4(1.0f), at), white});
+    }
+    const glm::vec3 primaries[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        scene.pointLights.push_back(
+            {left + glm::vec3(0.3f * float(i - 1), 0.2f, -1.2f), primaries[i], 2.0f, 1.5f});
+    }
+    scene.pointLights.push_back({right + glm::vec3(0.0f, 0.2f, -1.2f), glm::vec3(1.0f), 2.0f, 1.5f});
+    const ScreenshotImage shot = Shoot(scene, UiDrawList{}, "lights");
+
+    // Face centres: the boxes stand 2.5 m apart at 7.5 m, about 208 pixels apart on screen.
+    const glm::ivec3 lit3 = shot.At(640 - 208, 360), unlit = shot.At(640, 360),
+                     lit1 = shot.At(640 + 208, 360);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GT(lit3[c], unlit[c] + 40) << "a light of the left box is missing, channel " << c;
+    }
+    EXPECT_GT(lit1.r, unlit.r + 40);
+    EXPECT_NEAR(lit1.r, lit1.b, 3) << "the right box takes a coloured light that does not reach it";
+    EXPECT_LT(unlit.r + unlit.g + unlit.b, 3 * 90) << "the middle box is lit by lights out of its reach";
 }
 
 TEST_F(RendererScreenshot, TheGreaterOrEqualGlyphIsNotTheMissingGlyphBox) {

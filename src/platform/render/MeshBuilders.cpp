@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <iterator>
+#include <utility>
 
 namespace s30::mesh {
 namespace {
@@ -153,6 +155,30 @@ MeshData Capsule(float radius, float height, int segments, int hemisphereRings) 
         }
     }
     JoinRings(mesh, 0, ringCount, segments);
+    return mesh;
+}
+
+MeshData SoftDisc(float radius, int segments) {
+    segments = std::max(segments, 3);
+    // Alpha by distance from the centre, piecewise linear: a dark core easing out to the rim.
+    constexpr std::pair<float, float> rings[] = {{0.0f, 1.0f}, {0.45f, 0.8f}, {0.75f, 0.35f}, {1.0f, 0.0f}};
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    MeshData mesh;
+    AddVertex(mesh, glm::vec3(0.0f), up, {0.5f, 0.5f});
+    mesh.colours.emplace_back(1.0f);
+    for (size_t r = 1; r < std::size(rings); ++r) {
+        const auto [fraction, alpha] = rings[r];
+        for (int s = 0; s <= segments; ++s) {
+            const glm::vec3 dir = RingDirection(s, segments);
+            AddVertex(mesh, dir * radius * fraction, up,
+                      {0.5f + 0.5f * fraction * dir.x, 0.5f - 0.5f * fraction * dir.z});
+            mesh.colours.emplace_back(1.0f, 1.0f, 1.0f, alpha);
+        }
+    }
+    for (int s = 0; s < segments; ++s) {
+        AddTriangle(mesh, 0, 1 + static_cast<uint32_t>(s), 2 + static_cast<uint32_t>(s));
+    }
+    JoinRings(mesh, 1, static_cast<int>(std::size(rings)) - 1, segments);
     return mesh;
 }
 

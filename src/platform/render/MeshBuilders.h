@@ -19,6 +19,9 @@ MeshData Sphere(float radius, int segments = 24, int rings = 16);
 MeshData Cylinder(float radius, float height, int segments = 24);
 // A capsule whose full height includes both hemispheres; a height below 2 * radius is raised to it.
 MeshData Capsule(float radius, float height, int segments = 24, int hemisphereRings = 8);
+// A flat disc facing +y whose vertex alpha falls from 1 at the centre to 0 at the rim: a soft
+// shadow or glow when drawn blended.
+MeshData SoftDisc(float radius, int segments = 20);
 
 // The parts transformed into one mesh. Normals follow the inverse transpose; a mirroring transform
 // (negative determinant) has its triangles re-wound so they still face outward.

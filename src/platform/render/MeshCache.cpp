@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace s30 {
 namespace {
@@ -28,10 +29,12 @@ MeshCache::~MeshCache() {
     }
 }
 
-MeshId MeshCache::Upload(const MeshData& mesh) {
-    if (auto fault = FindMeshFault(mesh)) {
+MeshId MeshCache::Upload(const MeshData& source) {
+    if (auto fault = FindMeshFault(source)) {
         throw std::invalid_argument(*fault);
     }
+    ClusteredMesh clustered = ClusterMesh(source, kClusterCell);
+    const MeshData& mesh = clustered.mesh;
     std::vector<Vertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const glm::vec4 colour = mesh.colours.empty() ? glm::vec4(1.0f) : mesh.colours[i];
@@ -41,16 +44,9 @@ MeshId MeshCache::Upload(const MeshData& mesh) {
                        {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)}};
     }
     GpuMesh gpu;
-    if (!mesh.positions.empty()) {
-        glm::vec3 low = mesh.positions.front(), high = low;
-        for (const glm::vec3& p : mesh.positions) {
-            low = glm::min(low, p), high = glm::max(high, p);
-        }
-        gpu.boundsCentre = (low + high) * 0.5f;
-        for (const glm::vec3& p : mesh.positions) {
-            gpu.boundsRadius = std::max(gpu.boundsRadius, glm::length(p - gpu.boundsCentre));
-        }
-    }
+    gpu.bounds.indexCount = static_cast<uint32_t>(mesh.indices.size());
+    Bound(mesh.positions, gpu.bounds);
+    gpu.clusters = std::move(clustered.clusters);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     glGenVertexArrays(1, &gpu.vao);
     glBindVertexArray(gpu.vao);
@@ -72,7 +68,7 @@ MeshId MeshCache::Upload(const MeshData& mesh) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, colour)));
     glBindVertexArray(0);
-    meshes.push_back(gpu);
+    meshes.push_back(std::move(gpu));
     return MeshId{static_cast<uint32_t>(meshes.size())};
 }
 

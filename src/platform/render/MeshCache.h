@@ -1,7 +1,9 @@
 #pragma once
 // Meshes on the GPU: one vertex array with interleaved position, normal, uv and colour (bytes)
 // and one index buffer each, static once uploaded. Handles are never reused, so a released
-// handle stays invalid instead of naming a later mesh.
+// handle stays invalid instead of naming a later mesh. A mesh larger than a cluster cell (a level's
+// baked geometry) is cut into clusters on upload (see MeshClusters.h); smaller ones are one cluster.
+#include "platform/render/MeshClusters.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshId.h"
 
@@ -15,12 +17,15 @@ struct GpuMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
-    glm::vec3 boundsCentre{0.0f}; // a sphere holding every vertex, for light culling
-    float boundsRadius = 0.0f;
+    MeshCluster bounds;                // of the whole mesh
+    std::vector<MeshCluster> clusters; // at least one; each culled, lit and sorted on its own
 };
 
 class MeshCache {
 public:
+    // Metres: about a point light's reach, so that most clusters meet few lights.
+    static constexpr float kClusterCell = 16.0f;
+
     MeshCache() = default;
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;

@@ -3,24 +3,45 @@
 #include "platform/render/ShaderSources.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
+#include <string>
 
 namespace s30 {
 namespace {
+
+// Metres of depth an opaque sorting band covers.
+constexpr float kBandDepth = 10.0f;
+// Pieces whose bounds would span less than about a pixel across are not drawn.
+constexpr float kSmallestRadiusPixels = 0.5f;
+// The point-light counts the lit program is built for; a piece takes the first that holds its lights.
+constexpr int kLightSlots[] = {0, 1, 2, 4, static_cast<int>(SceneView::maxPointLights)};
 
 glm::vec3 ToLinear(const glm::vec3& c) {
     return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f));
 }
 
-// The sphere (centre, radius) holding the mesh's vertices after the model transform.
-glm::vec4 WorldSphere(const glm::mat4& model, const GpuMesh& mesh) {
-    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCentre, 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    return {centre, mesh.boundsRadius * scale};
+// How much the model matrix stretches lengths at most.
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
+}
+
+// A piece's bounds after the model transform: a sphere for the view tests and a box, usually the
+// tighter of the two, for choosing its lights.
+struct WorldBounds {
+    glm::vec4 sphere; // centre, radius
+    glm::vec3 halfSize;
+};
+
+WorldBounds Transformed(const glm::mat4& model, float scale, const MeshCluster& local) {
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(local.centre, 1.0f));
+    const glm::mat3 stretch(glm::abs(glm::vec3(model[0])), glm::abs(glm::vec3(model[1])),
+                            glm::abs(glm::vec3(model[2])));
+    return {glm::vec4(centre, local.radius * scale), stretch * ((local.high - local.low) * 0.5f)};
 }
 
 // The six planes of the view volume, normals inward, from a GL-style (-w..w) projection.
@@ -43,39 +64,78 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
     return false;
 }
 
+std::string Joined(std::string_view a, std::string_view b) {
+    std::string text(a);
+    text += b;
+    return text;
+}
+
 } // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlApi api, MeshCache& meshes, TextureCache& textures,
                                                      std::string& error) {
-    auto program = ShaderProgram::Build(api, shaders::litVertex, shaders::litFragment, error);
-    if (!program) {
+    std::vector<LitProgram> lit;
+    for (const int slots : kLightSlots) {
+        const std::string fragment = "#define POINT_LIGHTS " + std::to_string(slots) + "\n" +
+                                     Joined(shaders::skyColour, shaders::litFragment);
+        auto program = ShaderProgram::Build(api, shaders::litVertex, fragment, error);
+        if (!program) {
+            return nullptr;
+        }
+        const ShaderProgram& p = *program;
+        const Uniforms uniforms = {p.Uniform("uModel"),
+                                   p.Uniform("uNormalMatrix"),
+                                   p.Uniform("uViewProjection"),
+                                   p.Uniform("uColour"),
+                                   p.Uniform("uEmissive"),
+                                   p.Uniform("uUvScale"),
+                                   p.Uniform("uTextured"),
+                                   p.Uniform("uUnlit"),
+                                   p.Uniform("uTexture"),
+                                   p.Uniform("uCameraPosition"),
+                                   p.Uniform("uSunColour"),
+                                   p.Uniform("uAmbient"),
+                                   p.Uniform("uPointPositionRange"),
+                                   p.Uniform("uPointColour"),
+                                   p.Uniform("uFog"),
+                                   p.Uniform("uGround"),
+                                   p.Uniform("uToSun"),
+                                   p.Uniform("uSkyHorizon"),
+                                   p.Uniform("uSkyZenith"),
+                                   p.Uniform("uSkyGlow")};
+        lit.push_back({std::move(program), uniforms, slots});
+    }
+    auto skyProgram = ShaderProgram::Build(api, shaders::skyVertex,
+                                           Joined(shaders::skyColour, shaders::skyFragment), error);
+    if (!skyProgram) {
         return nullptr;
     }
-    return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(program), meshes, textures));
+    return std::unique_ptr<SceneRenderer>(
+        new SceneRenderer(std::move(lit), std::move(skyProgram), meshes, textures));
 }
 
-SceneRenderer::SceneRenderer(std::unique_ptr<ShaderProgram> built, MeshCache& meshes, TextureCache& textures)
-    : program(std::move(built)), meshes(meshes), textures(textures) {
-    const ShaderProgram& p = *program;
-    uniforms = {p.Uniform("uModel"),          p.Uniform("uNormalMatrix"), p.Uniform("uViewProjection"),
-                p.Uniform("uColour"),         p.Uniform("uEmissive"),     p.Uniform("uUvScale"),
-                p.Uniform("uTextured"),       p.Uniform("uUnlit"),        p.Uniform("uTexture"),
-                p.Uniform("uCameraPosition"), p.Uniform("uToSun"),        p.Uniform("uSunColour"),
-                p.Uniform("uAmbient"),        p.Uniform("uPointCount"),   p.Uniform("uPointPositionRange"),
-                p.Uniform("uPointColour"),    p.Uniform("uFogColour"),    p.Uniform("uFog")};
+SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit, std::unique_ptr<ShaderProgram> builtSky,
+                             MeshCache& meshes, TextureCache& textures)
+    : lit(std::move(builtLit)), skyProgram(std::move(builtSky)), meshes(meshes), textures(textures) {
+    const ShaderProgram& s = *skyProgram;
+    skyUniforms = {s.Uniform("uRayForward"), s.Uniform("uRayRight"),   s.Uniform("uRayUp"),
+                   s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
+                   s.Uniform("uSkyGlow")};
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGenVertexArrays(1, &skyVao);
 }
 
 SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &skyVao);
     glDeleteSamplers(1, &sampler);
 }
 
 void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& stats) {
-    const glm::vec3 clear = view.fog.enabled ? view.fog.colour : view.clearColour;
+    const glm::vec3 clear = view.fog.enabled || view.sky.enabled ? view.fog.colour : view.clearColour;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -90,28 +150,31 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     const glm::mat4 viewMatrix =
         glm::lookAtLH(camera.position, camera.position + forward, rotation * glm::vec3(0, 1, 0));
     const glm::mat4 viewProjection = glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane) * viewMatrix;
+    const float tanHalfFov = std::tan(fov * 0.5f);
 
     ChooseLights(view);
-    const std::array<glm::vec4, 6> frustum = FrustumPlanes(viewProjection);
+    // Where the shader's fog is full (it keeps the span positive).
+    const float fogFull = view.fog.start + std::max(view.fog.end - view.fog.start, 1e-3f);
+    const Sieve sieve{FrustumPlanes(viewProjection), camera.position, forward,
+                      view.fog.enabled ? fogFull : std::numeric_limits<float>::infinity(),
+                      static_cast<float>(std::max(size.y, 1)) * 0.5f / tanHalfFov};
     opaque.clear();
     blended.clear();
     for (const DrawItem& item : view.items) {
-        const GpuMesh* mesh = meshes.Find(item.mesh);
-        if (mesh == nullptr) {
+        if (const GpuMesh* mesh = meshes.Find(item.mesh)) {
+            Queue(item, *mesh, sieve, stats);
+        } else {
             ++stats.sceneItemsSkipped;
-            continue;
         }
-        const glm::vec4 sphere = WorldSphere(item.model, *mesh);
-        if (Outside(frustum, sphere)) {
-            ++stats.sceneItemsCulled;
-            continue;
-        }
-        const GLuint texture = item.material.texture != nullptr ? textures.Get(*item.material.texture) : 0;
-        const float depth = glm::dot(glm::vec3(item.model[3]) - camera.position, forward);
-        (item.material.colour.a < 1.0f ? blended : opaque)
-            .push_back({&item, mesh, texture, depth, LightsReaching(sphere)});
     }
+    // Near bands first, so what hides the rest is drawn early; within a band, few state changes.
     std::sort(opaque.begin(), opaque.end(), [](const Queued& a, const Queued& b) {
+        if (a.band != b.band) {
+            return a.band < b.band;
+        }
+        if (a.program != b.program) {
+            return a.program < b.program;
+        }
         if (a.texture != b.texture) {
             return a.texture < b.texture;
         }
@@ -123,8 +186,13 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     std::sort(blended.begin(), blended.end(),
               [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 
-    glUseProgram(program->Id());
-    SetFrameUniforms(view, viewProjection);
+    for (LitProgram& program : lit) {
+        glUseProgram(program.program->Id());
+        SetFrameUniforms(program.uniforms, view, viewProjection);
+        program.boundItem = nullptr;
+        program.boundLights = -1;
+    }
+    boundProgram = static_cast<int>(lit.size()) - 1;
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler);
     glEnable(GL_DEPTH_TEST);
@@ -132,13 +200,18 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
+    boundFrontFace = GL_CCW;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     boundVao = 0;
     boundTexture = ~0u;
-    boundLights = -1;
     for (const Queued& queued : opaque) {
         DrawQueued(queued, stats);
+    }
+    if (view.sky.enabled) {
+        // After the opaque items, so the depth test leaves only the uncovered pixels to shade.
+        DrawSky(view, rotation, tanHalfFov, aspect);
+        boundProgram = -1;
     }
     if (!blended.empty()) {
         glEnable(GL_BLEND);
@@ -153,22 +226,91 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     glBindSampler(0, 0);
 }
 
-void SceneRenderer::SetFrameUniforms(const SceneView& view, const glm::mat4& viewProjection) {
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(uniforms.texture, 0);
-    glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(view.camera.position));
+void SceneRenderer::Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats) {
+    const auto seen = [&](const glm::vec4& sphere) {
+        if (Outside(sieve.frustum, sphere)) {
+            return false;
+        }
+        const float distance = glm::length(glm::vec3(sphere) - sieve.eye);
+        return distance - sphere.w <= sieve.fogEnd &&
+               (distance <= sphere.w || sphere.w * sieve.pixelsPerRadian >= kSmallestRadiusPixels * distance);
+    };
+    const float scale = LargestScale(item.model);
+    if (!seen(Transformed(item.model, scale, mesh.bounds).sphere)) {
+        ++stats.sceneItemsCulled;
+        return;
+    }
+    const GLuint texture = item.material.texture != nullptr ? textures.Get(*item.material.texture) : 0;
+    auto& queue = item.material.colour.a < 1.0f ? blended : opaque;
+    for (const MeshCluster& cluster : mesh.clusters) {
+        const WorldBounds bounds = Transformed(item.model, scale, cluster);
+        if (mesh.clusters.size() > 1 && !seen(bounds.sphere)) {
+            ++stats.sceneItemsCulled;
+            continue;
+        }
+        const glm::vec3 centre(bounds.sphere);
+        const float depth = glm::dot(centre - sieve.eye, sieve.forward);
+        const uint8_t lights = item.material.unlit ? 0 : LightsReaching(centre, bounds.halfSize);
+        uint8_t program = 0;
+        while (kLightSlots[program] < std::popcount(lights)) {
+            ++program;
+        }
+        const int band = static_cast<int>(std::floor(std::max(depth, 0.0f) / kBandDepth));
+        queue.push_back({&item, &mesh, &cluster, texture, depth, band, lights, program});
+    }
+}
+
+void SceneRenderer::SetFrameUniforms(const Uniforms& u, const SceneView& view,
+                                     const glm::mat4& viewProjection) {
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(u.texture, 0);
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.camera.position));
     const glm::vec3 towardSun = -view.sun.direction;
     const glm::vec3 toSun = glm::length(towardSun) > 0.0f ? glm::normalize(towardSun) : glm::vec3(0, 1, 0);
     const glm::vec3 sunColour = ToLinear(view.sun.colour) * std::max(view.sun.intensity, 0.0f);
-    glUniform3fv(uniforms.toSun, 1, glm::value_ptr(toSun));
-    glUniform3fv(uniforms.sunColour, 1, glm::value_ptr(sunColour));
+    glUniform3fv(u.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(u.sunColour, 1, glm::value_ptr(sunColour));
     const glm::vec3 ambient = ToLinear(view.sun.ambient);
-    glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
 
     const Fog& fog = view.fog;
     const float span = std::max(fog.end - fog.start, 1e-3f);
-    glUniform3fv(uniforms.fogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(uniforms.fog, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+    glUniform3f(u.fog, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+    // Without a sky, fog fades into its own flat colour.
+    const Sky& sky = view.sky;
+    glUniform3fv(u.skyHorizon, 1, glm::value_ptr(fog.colour));
+    glUniform3fv(u.skyZenith, 1, glm::value_ptr(sky.enabled ? sky.zenith : fog.colour));
+    const glm::vec3 glow = sky.enabled ? sky.sunGlow : glm::vec3(0.0f);
+    glUniform3fv(u.skyGlow, 1, glm::value_ptr(glow));
+
+    const GroundOcclusion& ground = view.groundOcclusion;
+    glUniform3f(u.ground, ground.height, 1.0f / std::max(ground.reach, 1e-3f),
+                ground.enabled ? std::clamp(ground.strength, 0.0f, 1.0f) : 0.0f);
+}
+
+void SceneRenderer::DrawSky(const SceneView& view, const glm::quat& rotation, float tanHalfFov,
+                            float aspect) {
+    glUseProgram(skyProgram->Id());
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    const glm::vec3 right = rotation * glm::vec3(tanHalfFov * aspect, 0, 0);
+    const glm::vec3 up = rotation * glm::vec3(0, tanHalfFov, 0);
+    glUniform3fv(skyUniforms.rayForward, 1, glm::value_ptr(forward));
+    glUniform3fv(skyUniforms.rayRight, 1, glm::value_ptr(right));
+    glUniform3fv(skyUniforms.rayUp, 1, glm::value_ptr(up));
+    const glm::vec3 towardSun = -view.sun.direction;
+    const glm::vec3 toSun = glm::length(towardSun) > 0.0f ? glm::normalize(towardSun) : glm::vec3(0, 1, 0);
+    glUniform3fv(skyUniforms.toSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(skyUniforms.skyHorizon, 1, glm::value_ptr(view.fog.colour));
+    glUniform3fv(skyUniforms.skyZenith, 1, glm::value_ptr(view.sky.zenith));
+    glUniform3fv(skyUniforms.skyGlow, 1, glm::value_ptr(view.sky.sunGlow));
+    // The last item may have left the front-face rule mirrored; the sky has no back to cull.
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    boundVao = skyVao;
 }
 
 void SceneRenderer::ChooseLights(const SceneView& view) {
@@ -192,38 +334,38 @@ void SceneRenderer::ChooseLights(const SceneView& view) {
     }
 }
 
-uint8_t SceneRenderer::LightsReaching(const glm::vec4& worldSphere) const {
+uint8_t SceneRenderer::LightsReaching(const glm::vec3& centre, const glm::vec3& halfSize) const {
     uint8_t lights = 0;
     for (size_t i = 0; i < lightCount; ++i) {
-        const float reach = worldSphere.w + lightPositionRange[i].w;
-        const glm::vec3 offset = glm::vec3(lightPositionRange[i]) - glm::vec3(worldSphere);
-        if (glm::dot(offset, offset) < reach * reach) {
+        const glm::vec3 gap = glm::max(glm::abs(glm::vec3(lightPositionRange[i]) - centre) - halfSize, 0.0f);
+        if (glm::dot(gap, gap) < lightPositionRange[i].w * lightPositionRange[i].w) {
             lights = static_cast<uint8_t>(lights | (1u << i));
         }
     }
     return lights;
 }
 
-void SceneRenderer::SetItemLights(uint8_t lights) {
-    if (boundLights == lights) {
+void SceneRenderer::SetItemLights(LitProgram& program, uint8_t lights) {
+    if (program.lightSlots == 0 || program.boundLights == lights) {
         return;
     }
-    boundLights = lights;
-    glm::vec4 positionRange[SceneView::maxPointLights]{};
+    program.boundLights = lights;
+    // Unused slots stay black. The shader takes each light's inverse range, so it multiplies
+    // instead of dividing per pixel.
+    glm::vec4 positionInverseRange[SceneView::maxPointLights]{};
     glm::vec3 colours[SceneView::maxPointLights]{};
     GLsizei count = 0;
     for (size_t i = 0; i < lightCount; ++i) {
         if ((lights >> i) & 1u) {
-            positionRange[count] = lightPositionRange[i];
+            positionInverseRange[count] =
+                glm::vec4(glm::vec3(lightPositionRange[i]), 1.0f / lightPositionRange[i].w);
             colours[count] = lightColour[i];
             ++count;
         }
     }
-    glUniform1i(uniforms.pointCount, count);
-    if (count > 0) {
-        glUniform4fv(uniforms.pointPositionRange, count, glm::value_ptr(positionRange[0]));
-        glUniform3fv(uniforms.pointColour, count, glm::value_ptr(colours[0]));
-    }
+    glUniform4fv(program.uniforms.pointPositionRange, program.lightSlots,
+                 glm::value_ptr(positionInverseRange[0]));
+    glUniform3fv(program.uniforms.pointColour, program.lightSlots, glm::value_ptr(colours[0]));
 }
 
 void SceneRenderer::DrawQueued(const Queued& queued, FrameStats& stats) {
@@ -237,18 +379,34 @@ void SceneRenderer::DrawQueued(const Queued& queued, FrameStats& stats) {
         boundTexture = queued.texture;
         glBindTexture(GL_TEXTURE_2D, boundTexture);
     }
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(uniforms.colour, 1, glm::value_ptr(material.colour));
-    glUniform3fv(uniforms.emissive, 1, glm::value_ptr(material.emissive));
-    glUniform2fv(uniforms.uvScale, 1, glm::value_ptr(material.uvScale));
-    glUniform1i(uniforms.textured, queued.texture != 0 ? 1 : 0);
-    glUniform1i(uniforms.unlit, material.unlit ? 1 : 0);
-    SetItemLights(material.unlit ? 0 : queued.lights);
+    if (queued.program != boundProgram) {
+        boundProgram = queued.program;
+        glUseProgram(lit[queued.program].program->Id());
+    }
+    LitProgram& program = lit[queued.program];
+    const Uniforms& uniforms = program.uniforms;
+    // The clusters of one item usually follow one another: its own uniforms go up once.
+    if (&item != program.boundItem) {
+        program.boundItem = &item;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(uniforms.colour, 1, glm::value_ptr(material.colour));
+        glUniform3fv(uniforms.emissive, 1, glm::value_ptr(material.emissive));
+        glUniform2fv(uniforms.uvScale, 1, glm::value_ptr(material.uvScale));
+        glUniform1i(uniforms.textured, queued.texture != 0 ? 1 : 0);
+        glUniform1i(uniforms.unlit, material.unlit ? 1 : 0);
+    }
     // A mirroring model matrix turns front faces around on screen.
-    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW);
-    glDrawElements(GL_TRIANGLES, queued.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    const GLenum frontFace = glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CW : GL_CCW;
+    if (frontFace != boundFrontFace) {
+        boundFrontFace = frontFace;
+        glFrontFace(frontFace);
+    }
+    SetItemLights(program, queued.lights);
+    const auto first = static_cast<uintptr_t>(queued.cluster->firstIndex) * sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(queued.cluster->indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first));
     ++stats.sceneDrawCalls;
 }
 

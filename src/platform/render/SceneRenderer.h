@@ -1,14 +1,18 @@
 #pragma once
-// Draws a SceneView: opaque items sorted by material texture and mesh (so state changes are few)
-// and front to back within them (so hidden pixels are rejected before shading), then blended items
-// back to front. Items whose bounding sphere lies outside the view are
-// not drawn, and each item is lit only by the point lights whose range reaches its bounds.
+// Draws a SceneView: opaque items in bands of depth, nearest first (so hidden pixels are rejected
+// before shading), sorted within a band by program, material texture and mesh (so state changes
+// are few), then the sky behind them, then blended items back to front. Each cluster of an item's
+// mesh (see MeshClusters.h) is culled, lit and sorted on its own. Nothing is drawn that could not
+// show: pieces outside the view, wholly beyond the fog's end (they would be exactly the sky's
+// colour), or smaller than a pixel. Each piece is lit only by the point lights whose range reaches
+// its bounds, with the lit program built for the fewest lights that hold them.
 #include "platform/render/FrameStats.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TextureCache.h"
 
+#include <array>
 #include <memory>
 
 namespace s30 {
@@ -28,37 +32,65 @@ public:
 private:
     struct Uniforms {
         GLint model, normalMatrix, viewProjection, colour, emissive, uvScale, textured, unlit, texture;
-        GLint cameraPosition, toSun, sunColour, ambient, pointCount, pointPositionRange, pointColour;
-        GLint fogColour, fog;
+        GLint cameraPosition, sunColour, ambient, pointPositionRange, pointColour, fog, ground;
+        GLint toSun, skyHorizon, skyZenith, skyGlow;
+    };
+    // The lit program built for one number of point lights, with what was last set on it.
+    struct LitProgram {
+        std::unique_ptr<ShaderProgram> program;
+        Uniforms uniforms{};
+        int lightSlots = 0;
+        const DrawItem* boundItem = nullptr;
+        int boundLights = -1;
+    };
+    struct SkyUniforms {
+        GLint rayForward, rayRight, rayUp, toSun, skyHorizon, skyZenith, skyGlow;
     };
     struct Queued {
         const DrawItem* item;
         const GpuMesh* mesh;
+        const MeshCluster* cluster;
         GLuint texture;
         float depth;
-        uint8_t lights; // bit i: frame light i reaches the item
+        int band;        // of depth, nearest first
+        uint8_t lights;  // bit i: frame light i reaches the piece
+        uint8_t program; // index into lit
     };
-    SceneRenderer(std::unique_ptr<ShaderProgram> program, MeshCache& meshes, TextureCache& textures);
-    void SetFrameUniforms(const SceneView& view, const glm::mat4& viewProjection);
+    // What every piece of a frame is tested against before it is queued.
+    struct Sieve {
+        std::array<glm::vec4, 6> frustum;
+        glm::vec3 eye;
+        glm::vec3 forward;
+        float fogEnd;          // where fog is full; infinite without fog
+        float pixelsPerRadian; // a sphere of radius r at distance d spans about 2 r / d of these
+    };
+    SceneRenderer(std::vector<LitProgram> lit, std::unique_ptr<ShaderProgram> skyProgram, MeshCache& meshes,
+                  TextureCache& textures);
+    void Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats);
+    void SetFrameUniforms(const Uniforms& u, const SceneView& view, const glm::mat4& viewProjection);
+    void DrawSky(const SceneView& view, const glm::quat& rotation, float tanHalfFov, float aspect);
     void ChooseLights(const SceneView& view);
-    uint8_t LightsReaching(const glm::vec4& worldSphere) const;
-    void SetItemLights(uint8_t lights);
+    uint8_t LightsReaching(const glm::vec3& centre, const glm::vec3& halfSize) const;
+    void SetItemLights(LitProgram& lit, uint8_t lights);
     void DrawQueued(const Queued& queued, FrameStats& stats);
 
-    std::unique_ptr<ShaderProgram> program;
+    std::vector<LitProgram> lit; // by rising light slots, the last with maxPointLights
+    std::unique_ptr<ShaderProgram> skyProgram;
     MeshCache& meshes;
     TextureCache& textures;
-    Uniforms uniforms{};
+    SkyUniforms skyUniforms{};
     GLuint sampler = 0;
+    GLuint skyVao = 0; // attribute-free: the sky's corners come from gl_VertexID
     std::vector<Queued> opaque;
     std::vector<Queued> blended;
     std::vector<const PointLight*> candidates;
     size_t lightCount = 0;
     glm::vec4 lightPositionRange[SceneView::maxPointLights]{};
     glm::vec3 lightColour[SceneView::maxPointLights]{};
-    int boundLights = -1;
+    int boundProgram = -1;
     GLuint boundVao = 0;
     GLuint boundTexture = 0;
+    GLenum boundFrontFace = GL_CCW;
 };
 
 } // namespace s30

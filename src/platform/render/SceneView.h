@@ -1,5 +1,5 @@
 #pragma once
-// One 3D frame as plain data: the camera, the lights, the fog and what to draw. The engine fills
+// One 3D frame as plain data: the camera, the lights, fog and sky, and what to draw. The engine fills
 // it each frame and the renderer keeps nothing of it between frames, so every field (the field of
 // view for a zoom, a flickering light's intensity) may change from one frame to the next.
 //
@@ -39,9 +39,26 @@ struct PointLight {
 
 struct Fog {
     bool enabled = false;
-    glm::vec3 colour{0.6f, 0.65f, 0.7f}; // also the clear colour, so the far plane blends in
+    glm::vec3 colour{0.6f, 0.65f, 0.7f}; // also the clear colour and the sky's horizon
     float start = 30.0f;
     float end = 150.0f;
+};
+
+// A gradient behind everything: the fog colour at and below the horizon, rising to the zenith
+// colour overhead, with a glow around the sun. Fogged surfaces fade into the sky behind them.
+struct Sky {
+    bool enabled = false;
+    glm::vec3 zenith{0.36f, 0.55f, 0.8f};
+    glm::vec3 sunGlow{1.0f, 0.85f, 0.6f}; // the sun's disc, about 3 degrees across, its halo and haze
+};
+
+// Cheap contact shading: surfaces facing sideways (walls, crates, legs) lose light toward the
+// ground, as if the ground blocked part of the sky there.
+struct GroundOcclusion {
+    bool enabled = false;
+    float height = 0.0f;    // of the ground
+    float reach = 1.2f;     // metres above the ground where the darkening has faded out
+    float strength = 0.55f; // the share of the light lost right at the ground
 };
 
 struct DrawItem {
@@ -57,7 +74,9 @@ struct SceneView {
     DirectionalLight sun;
     std::vector<PointLight> pointLights; // beyond maxPointLights, the nearest to the camera win
     Fog fog;
-    glm::vec3 clearColour{0.1f, 0.1f, 0.12f}; // used when fog is off
+    Sky sky;
+    GroundOcclusion groundOcclusion;
+    glm::vec3 clearColour{0.1f, 0.1f, 0.12f}; // used when fog and sky are off
     std::vector<DrawItem> items;
 };
 

@@ -1,12 +1,60 @@
 #pragma once
 // GLSL bodies of the renderer's programs, without a version line (ShaderProgram adds the dialect's).
-// The lit program shades per pixel in linear light: Lambert from the sun and up to eight point
-// lights, a little Blinn-Phong specular from the sun, a filmic curve and gamma encoding, then distance fog
-// mixed in display space so distant surfaces meet the clear colour exactly. Unlit surfaces keep their colour
-// as given.
+// The lit program shades per pixel in linear light: Lambert from the sun and from POINT_LIGHTS
+// point lights (the renderer builds it for a few counts up to eight), a little Blinn-Phong
+// specular from the sun, contact darkening near the ground, a filmic curve and gamma encoding,
+// then distance fog mixed in display space toward the sky's gradient along the view ray, so
+// distant surfaces meet the sky behind them. Unlit surfaces keep their colour as given. The sky
+// program fills the background with the gradient and the sun's glow; both programs take the
+// shared skyColour text first. Without a sky the zenith equals the horizon (the fog colour), so
+// the fog is flat.
 #include <string_view>
 
 namespace s30::shaders {
+
+inline constexpr std::string_view skyColour = R"(
+uniform vec3 uToSun;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyGlow;
+
+// Display-space colours seen along a unit direction: the gradient alone (what fog fades into; the
+// glow is left out there, as it matters only high up, where fogged surfaces rarely are) and the
+// whole sky.
+vec3 SkyGradient(vec3 direction) {
+    float up = clamp(direction.y, 0.0, 1.0);
+    return mix(uSkyHorizon, uSkyZenith, up * (2.0 - up));
+}
+vec3 SkyColour(vec3 direction) {
+    float s = max(dot(direction, uToSun), 0.0);
+    float s8 = s * s; s8 *= s8; s8 *= s8;
+    float s64 = s8 * s8; s64 *= s64; s64 *= s64;
+    float s2048 = s64 * s64; s2048 *= s2048; s2048 *= s2048; s2048 *= s2048; s2048 *= s2048;
+    // A wide haze, a halo, and the disc about three degrees across.
+    return SkyGradient(direction) + uSkyGlow * (0.1 * s8 + 0.16 * s64 + s2048);
+}
+)";
+
+inline constexpr std::string_view skyVertex = R"(
+uniform vec3 uRayForward;
+uniform vec3 uRayRight; // scaled to the view's half width at unit distance
+uniform vec3 uRayUp;    // and to its half height
+out vec3 vRay;
+void main() {
+    // One triangle covering the screen, at the far plane.
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vRay = uRayForward + corner.x * uRayRight + corner.y * uRayUp;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view skyFragment = R"(
+in vec3 vRay;
+layout(location = 0) out vec4 outColour;
+void main() {
+    outColour = vec4(min(SkyColour(normalize(vRay)), vec3(1.0)), 1.0);
+}
+)";
 
 inline constexpr std::string_view litVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -43,14 +91,14 @@ uniform int uTextured;
 uniform int uUnlit;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
-uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColour[8];
-uniform vec3 uFogColour;
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPositionRange[POINT_LIGHTS]; // position, 1 / range
+uniform vec3 uPointColour[POINT_LIGHTS];
+#endif
 uniform vec3 uFog; // start, 1 / (end - start), enabled
+uniform vec3 uGround; // height, 1 / reach, strength (0 when off)
 
 // Gamma 2 instead of 2.2: a square and a square root cost a fraction of pow() on software GL.
 vec3 ToLinear(vec3 c) { return c * c; }
@@ -69,6 +117,11 @@ void main() {
     if (uTextured == 1) {
         base *= texture(uTexture, vUv * uUvScale);
     }
+    vec3 eye = uCameraPosition - vWorld;
+    float eyeSquared = max(dot(eye, eye), 1e-8);
+    float inverseEye = inversesqrt(eyeSquared);
+    float distance = eyeSquared * inverseEye;
+    vec3 toViewer = eye * inverseEye;
     vec3 display;
     if (uUnlit == 1) {
         display = clamp(base.rgb + uEmissive, 0.0, 1.0);
@@ -76,23 +129,26 @@ void main() {
         vec3 albedo = ToLinear(base.rgb);
         vec3 n = normalize(vNormal);
         n = gl_FrontFacing ? n : -n;
-        vec3 toViewer = normalize(uCameraPosition - vWorld);
         float sun = max(dot(n, uToSun), 0.0);
-        vec3 linear = albedo * uAmbient + uSunColour * (albedo * sun + (sun > 0.0 ? Specular(n, toViewer, uToSun) : 0.0));
-        // Point lights are diffuse only; the list holds just the lights that reach this item.
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount) {
-                break;
-            }
+        float open = 1.0 - uGround.z * (1.0 - abs(n.y)) * clamp(1.0 - (vWorld.y - uGround.x) * uGround.y, 0.0, 1.0);
+        vec3 linear = albedo * uAmbient * open + uSunColour * (albedo * (sun * open) + (sun > 0.0 ? Specular(n, toViewer, uToSun) : 0.0));
+#if POINT_LIGHTS > 0
+        // Point lights are diffuse only; the slots hold just the lights that reach this item (unused
+        // ones are black). A constant count lets the loop unroll to fixed uniform slots: indexing
+        // the arrays by a loop variable costs software GL a load per pixel lane.
+        for (int i = 0; i < POINT_LIGHTS; ++i) {
             vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-            float distance = length(toLight);
-            float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-            linear += uPointColour[i] * (albedo * (fade * fade * max(dot(n, toLight), 0.0) / max(distance, 1e-4)));
+            float squared = max(dot(toLight, toLight), 1e-8);
+            float inverseDistance = inversesqrt(squared);
+            float fade = clamp(1.0 - squared * inverseDistance * uPointPositionRange[i].w, 0.0, 1.0);
+            linear += uPointColour[i] * (albedo * (fade * fade * max(dot(n, toLight), 0.0) * inverseDistance));
         }
+#endif
         display = ToDisplay(linear + ToLinear(uEmissive));
     }
-    float fog = uFog.z * clamp((length(uCameraPosition - vWorld) - uFog.x) * uFog.y, 0.0, 1.0);
-    outColour = vec4(mix(display, uFogColour, fog), base.a);
+    float fog = uFog.z * clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
+    display = mix(display, SkyGradient(-toViewer), fog);
+    outColour = vec4(display, base.a);
 }
 )";
 

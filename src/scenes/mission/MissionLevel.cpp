@@ -102,6 +102,10 @@ void BuildEnvironment(Scene& scene, const Atmosphere& air) {
     environment.fog.start = air.fogStart;
     environment.fog.end = air.fogEnd;
     environment.clearColour = air.fogColour;
+    // A clear desert sky rising from the level's haze; the level's ground lies at height 0.
+    environment.sky.zenith = {0.3f, 0.5f, 0.78f};
+    environment.sky.sunGlow = {1.0f, 0.86f, 0.62f};
+    environment.groundOcclusion.enabled = true;
 }
 
 void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& level) {

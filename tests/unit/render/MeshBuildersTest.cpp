@@ -122,6 +122,30 @@ TEST(MeshBuilders, CombineFillsMissingColoursWithWhiteWhenAnyPartHasThem) {
     EXPECT_EQ(combined.colours.back(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
 }
 
+TEST(MeshBuilders, ASoftDiscFacesUpAndFadesOutToItsRim) {
+    const MeshData disc = mesh::SoftDisc(2.0f, 12);
+    EXPECT_EQ(FindMeshFault(disc), std::nullopt);
+    ASSERT_EQ(disc.colours.size(), disc.VertexCount());
+    for (size_t i = 0; i < disc.VertexCount(); ++i) {
+        const float fromCentre = glm::length(disc.positions[i]);
+        EXPECT_FLOAT_EQ(disc.positions[i].y, 0.0f);
+        EXPECT_LE(fromCentre, 2.0f + 1e-5f);
+        if (fromCentre < 1e-6f) {
+            EXPECT_FLOAT_EQ(disc.colours[i].a, 1.0f);
+        } else if (fromCentre > 2.0f - 1e-5f) {
+            EXPECT_FLOAT_EQ(disc.colours[i].a, 0.0f);
+        }
+    }
+    // Seen from above, every triangle is a front face: its geometric normal points down.
+    ASSERT_FALSE(disc.indices.empty());
+    for (size_t i = 0; i < disc.indices.size(); i += 3) {
+        const glm::vec3 a = disc.positions[disc.indices[i]];
+        const glm::vec3 b = disc.positions[disc.indices[i + 1]];
+        const glm::vec3 c = disc.positions[disc.indices[i + 2]];
+        EXPECT_LT(glm::cross(b - a, c - a).y, 0.0f) << "triangle " << i / 3;
+    }
+}
+
 TEST(MeshValidation, MalformedMeshesAreRefusedWithAReason) {
     struct Case {
         std::string name;

@@ -7,7 +7,9 @@ namespace s30 {
 
 MeshLibrary::MeshLibrary(Renderer& r) : renderer(r) {}
 
-bool MeshLibrary::Has(std::string_view name) const { return meshes.find(name) != meshes.end(); }
+bool MeshLibrary::Has(std::string_view name) const {
+    return meshes.find(name) != meshes.end();
+}
 
 MeshId MeshLibrary::Add(const std::string& name, const MeshData& mesh) {
     auto it = meshes.find(name);
@@ -28,13 +30,16 @@ MeshId MeshLibrary::Get(std::string_view name) {
         return Add("Box", mesh::Box(glm::vec3(1.0f)));
     }
     if (name == "Sphere") {
-        return Add("Sphere", mesh::Sphere(0.5f));
+        return Add("Sphere", mesh::Sphere(0.5f, 16, 10));
     }
     if (name == "Capsule") {
-        return Add("Capsule", mesh::Capsule(0.5f, 2.0f));
+        return Add("Capsule", mesh::Capsule(0.5f, 2.0f, 16, 4));
     }
     if (name == "Cylinder") {
-        return Add("Cylinder", mesh::Cylinder(0.5f, 1.0f));
+        return Add("Cylinder", mesh::Cylinder(0.5f, 1.0f, 16));
+    }
+    if (name == "SoftDisc") {
+        return Add("SoftDisc", mesh::SoftDisc(0.5f));
     }
     return MeshId{};
 }

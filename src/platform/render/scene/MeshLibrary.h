@@ -1,7 +1,9 @@
 #pragma once
 // Shared meshes by name, uploaded once to the run's renderer: the unit primitives ("Box" of size 1,
-// "Sphere" of radius 0.5, "Capsule" 1 wide and 2 tall, "Cylinder" 1 wide and 1 tall) and any mesh a
-// builder adds under its own name (a level's combined geometry, a weapon model).
+// "Sphere" of radius 0.5, "Capsule" 1 wide and 2 tall, "Cylinder" 1 wide and 1 tall, "SoftDisc" of
+// radius 0.5 fading out to its rim) and any mesh a builder adds under its own name (a level's
+// combined geometry, a weapon model). The primitives are tessellated for things of a person's
+// size seen on a phone: finer ones would only add triangles smaller than a pixel.
 #include <map>
 #include <string>
 #include <string_view>

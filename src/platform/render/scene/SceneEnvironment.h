@@ -1,5 +1,7 @@
 #pragma once
-// A scene's sun, ambient light, fog and clear colour, on one object of the scene.
+// A scene's sun, ambient light, fog, sky, ground contact shading and clear colour, on one object of
+// the scene. The sky is on by default (its horizon is the fog colour); ground shading is off, as
+// only the scene knows where its ground is.
 #include "platform/engine/Component.h"
 #include "platform/render/SceneView.h"
 
@@ -9,6 +11,8 @@ class SceneEnvironment : public Component {
 public:
     DirectionalLight sun;
     Fog fog;
+    Sky sky{true};
+    GroundOcclusion groundOcclusion;
     glm::vec3 clearColour{0.1f, 0.1f, 0.12f};
 };
 

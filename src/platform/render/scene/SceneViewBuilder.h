@@ -1,13 +1,15 @@
 #pragma once
 // Turns the engine's active objects into one SceneView: every visible MeshRenderer at its world
-// matrix, every LightComponent, the first active camera and the scene's environment. World
-// matrices are composed top-down once per object per frame.
+// matrix, every BlobShadow as a soft disc, every LightComponent, the first active camera and the
+// scene's environment (the defaults of SceneView when the scene has none). World matrices are
+// composed top-down once per object per frame.
 namespace s30 {
 
 class Engine;
 struct SceneView;
 
-// Returns false when no active camera exists (nothing 3D to draw).
+// Returns false when no active camera exists (nothing 3D to draw; the environment is then the
+// defaults, without sky or fog).
 bool BuildSceneView(const Engine& engine, float aspect, SceneView& view);
 
 } // namespace s30
