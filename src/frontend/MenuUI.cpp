@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "record/PlayerRecord.h"
+#include "record/RecordActions.h"
 #include "scenes/GameConfig.h"
 
 namespace s30 {
@@ -67,11 +67,7 @@ void MenuUI::InitialiseWeaponOwnership() {
     if (!prefs) {
         return;
     }
-    // Only an untouched record gets the first weapon; any other text, owned or not, stays.
-    if (PlayerRecord::WeaponState(*prefs, 1) == record::kLocked) {
-        PlayerRecord::UnlockWeapon(*prefs, 1);
-        PlayerRecord::SetWeaponId(*prefs, 1);
-    }
+    RecordActions::GiveFirstWeapon(*prefs);
 }
 
 void MenuUI::OpenPanel(GameObject* panel, bool withInterstitial) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "record/PlayerRecord.h"
+#include "record/RecordActions.h"
 
 namespace s30 {
 
@@ -171,12 +172,7 @@ void WeaponSelection::Unlock(Text* balanceText, Text* priceText, RecordKeyId cur
     }
     balanceText->text = std::to_string(*left);
     const int stored = FrontendNumbers::ParseWhole(balanceText->text).value_or(*left);
-    if (currency == RecordKeyId::Gold) {
-        PlayerRecord::SetGold(*prefs, stored);
-    } else {
-        PlayerRecord::SetCash(*prefs, stored);
-    }
-    PlayerRecord::UnlockWeapon(*prefs, weaponId);
+    RecordActions::Purchase(*prefs, currency, stored, weaponId);
     RefreshLocks();
     SelectById(weaponId);
 }

@@ -1,7 +1,5 @@
 #include "mission/LevelManager.h"
 
-#include <climits>
-
 #include "frontend/LevelSelection.h"
 #include "frontend/MissionCatalogue.h"
 #include "mission/GameUI.h"
@@ -164,12 +162,6 @@ Sequence LevelManager::EnableSuccessPanel() {
     ms = true;
     if (missionSuccess) {
         missionSuccess->SetActive(true);
-    }
-    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        const int unlocked = PlayerRecord::UnlockedLevels(*prefs);
-        if (PlayerRecord::LevelId(*prefs) == unlocked && unlocked < INT_MAX) {
-            PlayerRecord::SetUnlockedLevels(*prefs, unlocked + 1);
-        }
     }
     AdsManager::ShowInterstitialAd(engine());
 }

@@ -2,8 +2,9 @@
 // The mission controller. When the mission scene starts it puts the player on the stored mission's
 // spawn point, places, switches on and dresses that mission's enemies, and plays the start sound
 // 1.5 s later. Every frame it reads the HUD's texts back to decide the mission: all targets down
-// shows the results panel 1.2 s later (and unlocks the next mission when this was the highest
-// one), the clock at "0:00" shows the failure panel at once, and health at 0% or less 1.2 s later.
+// shows the results panel 1.2 s later (which credits the results, the unlock of the next mission
+// included, in one commit), the clock at "0:00" shows the failure panel at once, and health at 0%
+// or less 1.2 s later.
 //
 // A mission is decided once: whichever of the three comes first holds, so a kill, a time-out or a
 // death that falls in the 1.2 s wait of another ending changes nothing. The scene lays the

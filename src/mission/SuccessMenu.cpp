@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "record/PlayerRecord.h"
+#include "record/RecordActions.h"
 
 namespace s30 {
 
@@ -71,7 +71,6 @@ Sequence SuccessMenu::SetStarRewards(int _obtainedKills, int _requiredKills, int
     LightStars();
     co_await WaitForSeconds{kResultsSeconds};
     StartRewards(_obtainedHeadshots);
-    StoreStars();
 }
 
 void SuccessMenu::Score(Image* status, Text* result, int obtained, int required) {
@@ -133,21 +132,26 @@ void SuccessMenu::StartRewards(int obtainedHeadshots) {
         cash = c + 100 * h + 100;
     } else {
         // Without the kill condition nothing is counted; the screen still lets the player leave.
+        CreditResults(false);
         FinishRewards();
         return;
     }
+    countsRunning = 2;
     StartSequence(MissionGoldReward(Clamped(gold)));
     StartSequence(MissionCashReward(Clamped(cash)));
 }
 
-void SuccessMenu::StoreStars() {
-    PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    if (!prefs) {
-        return;
+void SuccessMenu::CountEnded() {
+    if (--countsRunning == 0) {
+        CreditResults(true);
+        FinishRewards();
     }
-    const int levelId = PlayerRecord::LevelId(*prefs);
-    if (PlayerRecord::Stars(*prefs, levelId) < starCounter) {
-        PlayerRecord::SetStars(*prefs, levelId, starCounter);
+}
+
+void SuccessMenu::CreditResults(bool rewarded) {
+    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
+        RecordActions::CreditMission(
+            *prefs, MissionCredit{starCounter, rewarded, TextValue(goldReward), TextValue(cashReward)});
     }
 }
 
@@ -161,9 +165,7 @@ Sequence SuccessMenu::MissionGoldReward(int amount) {
         AddToText(goldReward, kGoldStep);
         amount -= kGoldStep;
     }
-    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        PlayerRecord::AddGold(*prefs, TextValue(goldReward));
-    }
+    CountEnded();
 }
 
 Sequence SuccessMenu::MissionCashReward(int amount) {
@@ -176,10 +178,7 @@ Sequence SuccessMenu::MissionCashReward(int amount) {
         AddToText(cashReward, kCashStep);
         amount -= kCashStep;
     }
-    if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        PlayerRecord::AddCash(*prefs, TextValue(cashReward));
-    }
-    FinishRewards();
+    CountEnded();
 }
 
 void SuccessMenu::FinishRewards() {

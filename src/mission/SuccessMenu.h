@@ -2,10 +2,11 @@
 // The results screen, switched on 1.2 s after the last target is counted. The first time it is shown
 // it hides the HUD and the minimap, plays the jingle, scores the three star conditions (kills,
 // headshots, seconds left) against the current mission terms, lights the earned stars, then after
-// 2 s stores the mission's best star count and counts the Gold and Cash reward up one step a frame,
-// crediting each when its count ends. Then it either hands over to the rating panel (while the
-// player has not rated the game) or freezes the game. Later showings (back from the rating panel)
-// repeat none of it, so nothing is scored or credited twice.
+// 2 s counts the Gold and Cash reward up one step a frame. When both counts have ended it credits
+// the results in one commit of the record (the mission's best star count, Gold, Cash and the next
+// mission unlocked), so a run cut short never keeps part of them. Then it either hands over to the
+// rating panel (while the player has not rated the game) or freezes the game. Later showings (back from the
+// rating panel) repeat none of it, so nothing is scored or credited twice.
 //
 // The reward texts are working state: what is credited is what they show when the count ends.
 #include <vector>
@@ -70,7 +71,8 @@ private:
     void Score(Image* status, Text* result, int obtained, int required);
     void LightStars();
     void StartRewards(int obtainedHeadshots);
-    void StoreStars();
+    void CountEnded();
+    void CreditResults(bool rewarded);
     void FinishRewards();
     void MakeButtonsInteractable(GameObject& under);
     bool Met(const Image* status) const;
@@ -80,6 +82,7 @@ private:
     void Menu();
 
     int starCounter = 0;
+    int countsRunning = 0; // reward counts still running; the results are credited when none is
 };
 
 } // namespace s30

@@ -66,7 +66,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDirectory,
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (db && writable) {
-        FlushPending();
+        // A transaction still open here was cut short: its writes stay unsaved rather than half-saved.
+        if (transactionDepth == 0) {
+            CommitPending();
+        }
         Checkpoint();
     }
 }
@@ -288,7 +291,7 @@ bool SqlitePreferenceStore::Configure(bool blank) {
                         std::string(ColumnText(journal.get(), 0)));
     }
     journal.reset();
-    if (!Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA wal_autocheckpoint=0")) {
+    if (!Exec("PRAGMA synchronous=FULL") || !Exec("PRAGMA wal_autocheckpoint=0")) {
         return false;
     }
     if (blank) {
@@ -345,24 +348,56 @@ void SqlitePreferenceStore::LoadEntries() {
 
 void SqlitePreferenceStore::Set(std::string_view key, PrefValue value) {
     table.Set(key, std::move(value));
-    std::string name(key);
-    if (options.deferCommitsForTest) {
-        pending.insert(std::move(name));
-        return;
+    pending.insert(std::string(key));
+    if (transactionDepth == 0 && !options.deferCommitsForTest) {
+        CommitPending();
     }
-    if (!WriteEntry(name)) {
-        pending.insert(std::move(name));
-        return;
-    }
-    pending.erase(name);
-    FlushPending();
 }
 
-bool SqlitePreferenceStore::WriteEntry(const std::string& key) {
+void SqlitePreferenceStore::CommitTransaction() {
+    if (transactionDepth > 0 && --transactionDepth == 0 && !options.deferCommitsForTest) {
+        CommitPending();
+    }
+}
+
+// Saves every pending entry in one transaction, so entries written together are saved together.
+bool SqlitePreferenceStore::CommitPending() {
+    if (pending.empty()) {
+        return true;
+    }
     if (!writable) {
         Fail("unavailable", unavailableReason);
         return false;
     }
+    int rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto key = pending.begin(); rc == SQLITE_OK && key != pending.end(); ++key) {
+        rc = WriteEntry(*key);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db.get())) {
+            Exec("ROLLBACK");
+        }
+        std::string keys;
+        for (auto key = pending.begin(); key != pending.end(); ++key) {
+            keys += (keys.empty() ? "" : ", ") + *key;
+            if (keys.size() > 60 && std::next(key) != pending.end()) {
+                keys += ", ...";
+                break;
+            }
+        }
+        Fail(ErrorKind(rc), "cannot save " + keys + " to " + recordPath.string() + ": " + sqlite3_errstr(rc));
+        return false;
+    }
+    pending.clear();
+    backupStale = true;
+    return true;
+}
+
+// Stages one entry inside the open transaction; SQLITE_OK or the failing result code.
+int SqlitePreferenceStore::WriteEntry(const std::string& key) {
     std::optional<PrefValue> value = table.Peek(key);
     sqlite3_stmt* statement = upsert.get();
     sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -384,25 +419,10 @@ bool SqlitePreferenceStore::WriteEntry(const std::string& key) {
             }
         },
         *value);
-    int rc = sqlite3_step(statement);
+    const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE) {
-        Fail(ErrorKind(rc), "cannot save " + key + " to " + recordPath.string() + ": " + sqlite3_errstr(rc));
-        return false;
-    }
-    backupStale = true;
-    return true;
-}
-
-void SqlitePreferenceStore::FlushPending() {
-    while (!pending.empty() && writable) {
-        auto first = pending.begin();
-        if (!WriteEntry(*first)) {
-            return;
-        }
-        pending.erase(first);
-    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void SqlitePreferenceStore::Fail(const std::string& kind, const std::string& message) {
@@ -415,7 +435,10 @@ void SqlitePreferenceStore::SafePoint() {
     if (!db || !writable) {
         return;
     }
-    FlushPending();
+    // A safe point inside a game action would save half of it; the action's end commits instead.
+    if (transactionDepth == 0) {
+        CommitPending();
+    }
     Checkpoint();
     if (backupStale || !Exists(backupPath)) {
         RefreshBackup();

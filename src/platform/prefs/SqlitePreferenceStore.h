@@ -3,16 +3,19 @@
 //
 // Invariants:
 // - Reads never touch the disk: every entry is loaded into memory at open, and every write updates
-//   that copy before it is committed (WAL journal, synchronous NORMAL), so a read always sees the
-//   last write of this run, even when the write could not be saved.
+//   that copy before it is committed (WAL journal, synchronous FULL, so a commit survives a power
+//   cut), so a read always sees the last write of this run, even when the write could not be saved.
+// - A commit writes every entry not yet saved, in one SQLite transaction: a write outside a
+//   PrefTransaction commits at once, a transaction's writes commit together at its outermost end.
 // - SQLite's automatic checkpoint is off; the log is folded into the database only at SafePoint()
 //   and on close, and each SafePoint() with changes also refreshes a verified copy of the record in
 //   record.backup.db.
 // - A record that cannot be read, fails its check or was written by a newer build is never deleted
 //   or overwritten: it is moved aside with its -wal and -shm files under a time-stamped name, one
 //   message is reported, and the last good copy (or, failing that, a fresh record) takes its place.
-// - A failed write is counted, reported once per kind of failure, and retried with the next write
-//   or safe point; its value stays readable in memory for the rest of the run.
+// - A failed commit is counted, reported once per kind of failure, and retried whole with the next
+//   commit or safe point; its values stay readable in memory for the rest of the run. Entries of a
+//   failed transaction are only ever saved together with the rest of it, never alone.
 // - One connection, used on the main thread only.
 #include "platform/prefs/OnceReporter.h"
 #include "platform/prefs/PrefTable.h"
@@ -50,6 +53,9 @@ public:
 
     std::optional<PrefValue> Peek(std::string_view key) const override;
 
+    void BeginTransaction() override { ++transactionDepth; }
+    void CommitTransaction() override;
+
     void SafePoint() override;
     uint64_t WriteFailures() const override { return writeFailures; }
 
@@ -73,8 +79,8 @@ private:
     bool Exec(const char* sql);
 
     void Set(std::string_view key, PrefValue value);
-    bool WriteEntry(const std::string& key);
-    void FlushPending();
+    bool CommitPending();
+    int WriteEntry(const std::string& key);
     void Checkpoint();
     void RefreshBackup();
     void Fail(const std::string& kind, const std::string& message);
@@ -87,6 +93,7 @@ private:
 
     PrefTable table;
     std::set<std::string, std::less<>> pending; // keys whose last write has not reached the file
+    int transactionDepth = 0;
     bool writable = false;
     bool backupStale = true;
     std::string unavailableReason;

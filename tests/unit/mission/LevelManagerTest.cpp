@@ -59,6 +59,7 @@ struct SmallMission {
 
 TEST(LevelManager, AnEmptyGroupIsWonOnceAfterTheWait) {
     SmallMission mission(1);
+    const uint64_t commitsBeforeTheWin = mission.prefs.Commits();
     mission.Frames(1);
     EXPECT_EQ(mission.hud->targets->text, "0/0");
     // The win is seen in the first frame; the results follow 72 frames (1.2 s) later.
@@ -67,7 +68,10 @@ TEST(LevelManager, AnEmptyGroupIsWonOnceAfterTheWait) {
     mission.Frames(1);
     EXPECT_TRUE(mission.success->activeSelf());
     EXPECT_TRUE(mission.manager->ms);
-    EXPECT_EQ(PlayerRecord::UnlockedLevels(mission.prefs), 2);
+    // The results panel credits the unlock with the rest of the results in one commit; a bare panel
+    // credits nothing, and the controller writes nothing of its own.
+    EXPECT_EQ(mission.prefs.Commits(), commitsBeforeTheWin);
+    EXPECT_EQ(PlayerRecord::UnlockedLevels(mission.prefs), 1);
 
     // The panel stays the only one shown: a later time-out or death decides nothing.
     mission.hud->time->text = "0:00";
@@ -75,7 +79,7 @@ TEST(LevelManager, AnEmptyGroupIsWonOnceAfterTheWait) {
     mission.Frames(200);
     EXPECT_FALSE(mission.fail->activeSelf());
     EXPECT_FALSE(mission.manager->mf);
-    EXPECT_EQ(PlayerRecord::UnlockedLevels(mission.prefs), 2);
+    EXPECT_EQ(mission.prefs.Commits(), commitsBeforeTheWin);
 }
 
 TEST(LevelManager, AStoredMissionOutsideTheCampaignIsStoredBackAsOne) {

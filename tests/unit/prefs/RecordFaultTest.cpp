@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace s30::test {
 namespace {
 namespace fs = std::filesystem;
@@ -50,18 +47,13 @@ TEST_F(RecordFaults, AReadOnlyDirectoryGivesOneMessageAndKeepsValuesInMemory) {
 
 TEST_F(RecordFaults, AFailedWriteIsReportedOnceAndSavedWithTheNextWriteThatSucceeds) {
     Open();
-    // A file size limit makes every write that grows the log fail, as a full disk does.
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limit = previous;
-    limit.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    Store().SetInt("Gold", 150);
-    Store().SetInt("Cash", 500);
-    Store().SetInt("Cash", 600);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        // A file size limit makes every write that grows the log fail, as a full disk does.
+        FileSizeLimit full(0);
+        Store().SetInt("Gold", 150);
+        Store().SetInt("Cash", 500);
+        Store().SetInt("Cash", 600);
+    }
 
     EXPECT_EQ(Store().WriteFailures(), 3u);
     EXPECT_EQ(Store().GetInt("Gold", 0), 150);

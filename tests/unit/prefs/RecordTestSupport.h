@@ -34,6 +34,20 @@ private:
     bool lowered = false;
 };
 
+// Limits the size of every file the process writes, as a full disk does, while it lives (SIGXFSZ
+// ignored, so a write past the limit fails instead of killing the test).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler)(int) = nullptr;
+    unsigned long previousLimit = 0;
+};
+
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // Runs SQL on the file with a plain connection, as a hand edit or a damaged disk would leave it.

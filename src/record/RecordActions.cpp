@@ -1,0 +1,45 @@
+#include "record/RecordActions.h"
+
+#include <climits>
+
+#include "platform/prefs/PrefTransaction.h"
+#include "record/PlayerRecord.h"
+
+namespace s30::RecordActions {
+
+void GiveFirstWeapon(PreferenceStore& prefs) {
+    if (PlayerRecord::WeaponState(prefs, 1) != record::kLocked) {
+        return; // any other text, owned or not, stays
+    }
+    PrefTransaction action(prefs);
+    PlayerRecord::UnlockWeapon(prefs, 1);
+    PlayerRecord::SetWeaponId(prefs, 1);
+}
+
+void Purchase(PreferenceStore& prefs, RecordKeyId currency, int balanceLeft, int weapon) {
+    PrefTransaction action(prefs);
+    if (currency == RecordKeyId::Gold) {
+        PlayerRecord::SetGold(prefs, balanceLeft);
+    } else {
+        PlayerRecord::SetCash(prefs, balanceLeft);
+    }
+    PlayerRecord::UnlockWeapon(prefs, weapon);
+}
+
+void CreditMission(PreferenceStore& prefs, const MissionCredit& credit) {
+    PrefTransaction action(prefs);
+    const int levelId = PlayerRecord::LevelId(prefs);
+    if (PlayerRecord::Stars(prefs, levelId) < credit.stars) {
+        PlayerRecord::SetStars(prefs, levelId, credit.stars);
+    }
+    if (credit.rewarded) {
+        PlayerRecord::AddGold(prefs, credit.gold);
+        PlayerRecord::AddCash(prefs, credit.cash);
+    }
+    const int unlocked = PlayerRecord::UnlockedLevels(prefs);
+    if (levelId == unlocked && unlocked < INT_MAX) {
+        PlayerRecord::SetUnlockedLevels(prefs, unlocked + 1);
+    }
+}
+
+} // namespace s30::RecordActions
