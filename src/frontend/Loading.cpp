@@ -2,7 +2,6 @@
 
 #include "monetisation/StorePages.h"
 #include "platform/engine/Engine.h"
-#include "scenes/GameConfig.h"
 
 namespace s30 {
 
@@ -31,12 +30,10 @@ void Loading::OnClick(GameObject& pressed) {
 }
 
 void Loading::OpenPromotedGame(std::size_t index) {
-    const GameConfig* config = engine().Get<GameConfig>();
-    if (!config || index >= config->loadingPromotedGames.size()) {
+    if (storeAddress.empty() || index >= promotedGames.size()) {
         return;
     }
-    StorePages::Open(engine(), config->storeAddress, StorePages::kDetailsPath,
-                     config->loadingPromotedGames[index]);
+    StorePages::Open(engine(), storeAddress, StorePages::kDetailsPath, promotedGames[index]);
 }
 
 } // namespace s30

@@ -9,7 +9,6 @@
 #include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "record/RecordActions.h"
-#include "scenes/GameConfig.h"
 
 namespace s30 {
 
@@ -87,14 +86,14 @@ void MenuUI::OpenExitOverMenu() {
 }
 
 void MenuUI::OpenRatingPage() {
-    if (const GameConfig* config = engine().Get<GameConfig>()) {
-        StorePages::Open(engine(), config->storeAddress, StorePages::kDetailsPath, config->gameId);
+    if (!storeAddress.empty()) {
+        StorePages::Open(engine(), storeAddress, StorePages::kDetailsPath, gameId);
     }
 }
 
 void MenuUI::OpenDeveloperPage() {
-    if (const GameConfig* config = engine().Get<GameConfig>()) {
-        StorePages::Open(engine(), config->storeAddress, StorePages::kDeveloperPath, config->developerName);
+    if (!storeAddress.empty()) {
+        StorePages::Open(engine(), storeAddress, StorePages::kDeveloperPath, developerName);
     }
 }
 

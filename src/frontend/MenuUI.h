@@ -4,6 +4,8 @@
 // other games, and shows the balances with the rewarded-video credit. When it is created it also
 // gives a new player the first weapon, and it opens mission selection straight away when a won
 // mission was left with "Next".
+#include <string>
+
 #include "platform/ui/ClickReceiver.h"
 #include "record/BalanceScreen.h"
 
@@ -18,6 +20,11 @@ public:
     GameObject* setting = nullptr;
     GameObject* levelSelection = nullptr;
     GameObject* weaponSelection = nullptr;
+    // The store's address, the game's own identifier there (rating) and the developer's name (more
+    // games); the scene builder fills them from the configuration. Empty: the pages stay closed.
+    std::string storeAddress;
+    std::string gameId;
+    std::string developerName;
 
     // Once, in the first frame after the menu scene loads (after the panel's first showing): time
     // scale 1, the first-start weapon, and the jump to mission selection after "Next".

@@ -15,7 +15,7 @@
 #include "scenes/mission/MissionParts.h"
 
 #ifndef S30_DATA_DIR
-#define S30_DATA_DIR "data"
+#error "S30_DATA_DIR names the game's data folder; src/scenes/CMakeLists.txt defines it"
 #endif
 
 namespace s30 {

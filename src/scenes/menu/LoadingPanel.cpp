@@ -2,7 +2,9 @@
 // shaded screen, with the cards of three promoted games ("Ad1" to "Ad3") and room for a promotion
 // card of the cross-promotion panel.
 #include "frontend/Loading.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameConfig.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
@@ -11,6 +13,10 @@ namespace s30::menu {
 void BuildMenuLoadingPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.loading;
     Loading& controller = *panels.loadingController;
+    if (const GameConfig* config = panel.engine().Get<GameConfig>()) {
+        controller.storeAddress = config->storeAddress;
+        controller.promotedGames = config->loadingPromotedGames;
+    }
 
     ScreenShade(panel, {0.02f, 0.03f, 0.04f, 0.92f});
     Heading(panel, "Heading", "DEPLOYING...", kTop, {0.0f, 110.0f}, 48.0f);

@@ -1,7 +1,9 @@
 // The main menu's layout: the title over a large "PLAY", the armoury, settings and store below it,
 // rating and more games in the corner, and the balance bar along the top.
 #include "frontend/MenuUI.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameConfig.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
@@ -10,6 +12,11 @@ namespace s30::menu {
 void BuildMainMenuPanel(MenuPanels& panels, const Art& art) {
     GameObject& panel = *panels.mainMenu;
     MenuUI& controller = *panels.menuUI;
+    if (const GameConfig* config = panel.engine().Get<GameConfig>()) {
+        controller.storeAddress = config->storeAddress;
+        controller.gameId = config->gameId;
+        controller.developerName = config->developerName;
+    }
 
     MakeBalanceBar(panel, art, controller, &controller, {true, "QUIT", true, true});
 
