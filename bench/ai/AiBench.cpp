@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
             enemy.transform.localPosition = e.waypoints.front();
             // Added before the body, as BuildAiEnemy does, so it is the enemy's EnemyAi.
             auto& brain = enemy.AddComponent<TimedBrain>(deciding);
-            brain.difficulty = kMission;
+            brain.skill = EnemySkill::OfMission(kMission);
             brain.waypointGroup = &route;
             BuildEnemyBody(enemy);
             brains.push_back(&brain);
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(2);
     world.currentEnemyGroup = group;
     for (EnemyBrain* brain : brains) {
-        brain->Alert(spawn, 0.0f);
+        brain->Alarm(spawn, false);
     }
 
     CharacterMover* mover = player.player->gameObject().GetComponent<CharacterMover>();

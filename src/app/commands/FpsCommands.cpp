@@ -13,6 +13,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
+#include "platform/fps/EnemyAnimator.h"
+#include "platform/fps/EnemyBrain.h"
 #include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWorld.h"
@@ -211,9 +213,13 @@ void RegisterFpsCommands(AppContext& c) {
         }
         for (const auto& enemy : group->Children()) {
             const auto* damage = enemy->GetComponent<CharacterDamage>();
+            const auto* brain = enemy->GetComponent<EnemyBrain>();
+            const auto* animator = enemy->GetComponent<EnemyAnimator>();
             c.console.Print(enemy->Path() + " " + FormatBool(enemy->ActiveInHierarchy()) + " " +
                             (damage ? FormatFloat(damage->hitPoints) : std::string("(none)")) + " " +
-                            FormatVec3(enemy->WorldPosition()));
+                            FormatVec3(enemy->WorldPosition()) +
+                            " state=" + (brain ? BrainStateName(brain->state()) : "idle") +
+                            " anim=" + (animator ? SoldierAnimName(animator->anim()) : "idle"));
         }
     });
 }

@@ -5,9 +5,11 @@
 
 namespace s30 {
 
-EnemyBrain& BuildAiEnemy(GameObject& enemy, int difficulty, const EnemyBodyStyle& style) {
+EnemyBrain& BuildAiEnemy(GameObject& enemy, const EnemySkill& skill, EnemyBehaviours behaviours,
+                         const EnemyBodyStyle& style) {
     EnemyBrain& brain = enemy.AddComponent<EnemyBrain>();
-    brain.difficulty = difficulty;
+    brain.skill = skill;
+    brain.behaviours = behaviours;
     BuildEnemyBody(enemy, style);
     return brain;
 }

@@ -36,6 +36,9 @@ public:
     // The direction of the hit that killed, for the fall.
     glm::vec3 lastHitDirection{0.0f, 0.0f, 1.0f};
     GameObject* lastAttacker = nullptr;
+    // Where the last hit landed (the struck part's centre), in world space; the body's feet when the
+    // damage came without a part.
+    glm::vec3 lastHitPoint{0.0f};
 
 private:
     std::vector<DeathListener> deathListeners;

@@ -22,6 +22,9 @@ public:
     bool hasAimPoint = false;
     glm::vec3 aimPoint{0.0f};
     bool fireRequested = false;
+    // Posture: ducked behind cover; winding up a throw.
+    bool crouch = false;
+    bool throwing = false;
 };
 
 } // namespace s30

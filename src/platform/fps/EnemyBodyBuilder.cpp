@@ -6,6 +6,7 @@
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/EnemyAi.h"
+#include "platform/fps/EnemyAnimator.h"
 #include "platform/fps/EnemyCharacter.h"
 #include "platform/fps/FpsLayers.h"
 #include "platform/fps/HitLocation.h"
@@ -131,6 +132,7 @@ void BuildEnemyBody(GameObject& enemy, const EnemyBodyStyle& style) {
     mover.SetCenter({0.0f, 0.875f, 0.0f});
     mover.collisionMask = FpsLayers::kEnemyMoveMask;
     enemy.AddComponent<EnemyCharacter>();
+    enemy.AddComponent<EnemyAnimator>();
 
     GameObject& body = enemy.AddChild("Body");
     GameObject& boxes = body.AddChild("HitBoxes");

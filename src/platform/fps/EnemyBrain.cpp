@@ -6,8 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
+#include "platform/fps/CoverMap.h"
 #include "platform/fps/EnemyCharacter.h"
-#include "platform/fps/EnemyDifficulty.h"
 #include "platform/fps/FiringPositions.h"
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
@@ -36,18 +36,45 @@ constexpr float kUnseenShooterDistance = 10.0f;
 // corner the mesh does not know).
 constexpr float kProgressDistance = 0.3f;
 constexpr double kProgressSeconds = 1.5;
-// Firing positions are sought no further than this share of the attack range from the player.
-constexpr float kPreferredRangeShare = 0.6f;
+constexpr double kPlayerSearchInterval = 1.0;
 constexpr float kSearchSweepDegrees = 70.0f;
 constexpr float kSearchSweepSpeed = 1.2f; // radians per second of the sweep's phase
 constexpr float kSearchLookDistance = 5.0f;
-constexpr double kPlayerSearchInterval = 1.0;
+constexpr float kFlankSideDistance = 9.0f;
+constexpr float kFlankRange = 12.0f;
+constexpr float kFlankReach = 4.0f;
+constexpr double kGrenadeCooldown = 12.0;
+constexpr float kGrenadeShortest = 6.0f;
+constexpr float kGrenadeLongest = 22.0f;
+// Firing positions are sought no further than this share of the attack range from the player.
+constexpr float kPreferredRangeShare = 0.6f;
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
+bool Calm(BrainStateId s) {
+    return s == BrainStateId::Idle || s == BrainStateId::Patrol || s == BrainStateId::Investigate ||
+           s == BrainStateId::Search;
+}
+
 } // namespace
+
+EnemyBrain::Mode EnemyBrain::mode() const {
+    switch (current) {
+    case BrainStateId::Idle:
+    case BrainStateId::Patrol:
+        return Mode::Patrol;
+    case BrainStateId::Investigate:
+        return Mode::Alert;
+    case BrainStateId::Search:
+        return Mode::Search;
+    case BrainStateId::Dead:
+        return Mode::Dead;
+    default:
+        return Reacting(Now()) ? Mode::Alert : Mode::Engage;
+    }
+}
 
 void EnemyBrain::Awake() {
     damage = gameObject().GetComponent<CharacterDamage>();
@@ -60,28 +87,39 @@ void EnemyBrain::Awake() {
 void EnemyBrain::OnEnable() {
     physics = engine().Get<PhysicsWorld>();
     navMesh = engine().Get<NavMesh>();
+    coverMap = engine().Get<CoverMap>();
     player = nullptr;
     playerLook = nullptr;
     playerMover = nullptr;
     nextPlayerSearch = 0.0;
 
     const double now = engine().time();
-    state = damage && damage->Dead() ? Mode::Dead : Mode::Patrol;
     ClearIntent();
     agent.Clear();
     // Placed on waypoint 0, it sets off for the next one.
     waypoint = waypointGroup && waypointGroup->ChildCount() > 1 ? 1 : 0;
     sees = false;
     slot = false;
+    fellBack = false;
+    lostContactRaised = true;
+    cover = -1;
     lastSeen = kNever;
-    pauseUntil = alertEnds = readyToFire = burstEnds = burstPauseEnds = nextRepath = searchEnds = 0.0;
-    lastHitPoints = damage ? damage->hitPoints : 0.0f;
+    pauseUntil = reactionEnds = burstEnds = burstPauseEnds = nextRepath = nextGrenade = 0.0;
+    startHitPoints = lastHitPoints = damage ? damage->hitPoints : 0.0f;
     // Staggered, so a group's sight checks spread over the frames of one interval.
     nextThink = now + double(thinkInterval) * double(engine().Random(RandomSystem::AI).Value());
+    Switch(damage && damage->Dead()      ? BrainStateId::Dead
+           : Has(EnemyBehaviour::Patrol) ? BrainStateId::Patrol
+                                         : BrainStateId::Idle,
+           now, true);
+}
+
+void EnemyBrain::OnDisable() {
+    ReleaseCover();
 }
 
 void EnemyBrain::Update() {
-    if (state == Mode::Dead) {
+    if (current == BrainStateId::Dead) {
         return;
     }
     const FpsWorld* world = FpsWorld::Of(engine());
@@ -97,22 +135,50 @@ void EnemyBrain::Update() {
         nextThink = now - nextThink < interval ? nextThink + interval : now + interval;
         Think(now);
     }
-    switch (state) {
-    case Mode::Patrol:
-        UpdatePatrol(now);
-        break;
-    case Mode::Alert:
-        UpdateAlert(now);
-        break;
-    case Mode::Engage:
-        UpdateEngage(now);
-        break;
-    case Mode::Search:
-        UpdateSearch(now);
-        break;
-    case Mode::Dead:
-        break;
+    if (current == BrainStateId::Dead) {
+        return;
     }
+    if (!Calm(current) && player && Tracking(now)) {
+        lastKnown = PlayerFeet(); // it keeps track of a player just out of view
+    }
+    Switch(BrainStateOf(current).Update(*this, now), now);
+}
+
+void EnemyBrain::Switch(BrainStateId next, double now, bool force) {
+    if (next == current && !force) {
+        return;
+    }
+    if (next != BrainStateId::TakeCover && next != BrainStateId::Peek && next != BrainStateId::ThrowGrenade) {
+        ReleaseCover();
+    }
+    if (Calm(next) || next == BrainStateId::Dead) {
+        slot = false;
+    }
+    current = next;
+    stateSince = now;
+    stateUntil = phaseUntil = now;
+    flag = false;
+    crouch = false;
+    throwing = false;
+    agent.Clear();
+    BrainStateOf(next).Enter(*this, now);
+}
+
+void EnemyBrain::Raise(BrainEvent event, double now) {
+    const BrainStateId before = current;
+    const BrainStateId next = BrainStateOf(current).React(event, Facts());
+    if (Calm(before) && !Calm(next) && next != BrainStateId::Dead) {
+        StartReaction(now, skill.ReactionSeconds() * (event == BrainEvent::Hit ? kHitReactionShare : 1.0f));
+    }
+    Switch(next, now);
+}
+
+BrainFacts EnemyBrain::Facts() const {
+    BrainFacts facts;
+    facts.behaviours = behaviours;
+    facts.hurt = !fellBack && damage && damage->hitPoints < startHitPoints * fallBackShare;
+    facts.coverNear = coverMap && coverMap->AnyNear(Position(), lastKnown, coverSearchRadius);
+    return facts;
 }
 
 void EnemyBrain::Think(double now) {
@@ -123,21 +189,23 @@ void EnemyBrain::Think(double now) {
         return;
     }
     EnemySight view = sight;
-    if (state == Mode::Engage) {
-        view.viewAngle = 360.0f; // a hunting enemy looks every way
+    if (!Calm(current)) {
+        view.viewAngle = 360.0f; // a fighting enemy looks every way
     }
     const glm::vec3 eye = Eye();
     const glm::vec3 facing = gameObject().Forward();
     sees = view.Sees(physics, eye, facing, PlayerHead()) || view.Sees(physics, eye, facing, PlayerChest());
-    if (!sees) {
-        return;
-    }
-    lastKnown = PlayerFeet();
-    lastSeen = now;
-    if (state == Mode::Patrol || state == Mode::Search) {
-        Alert(lastKnown, Reaction());
-    } else if (state == Mode::Engage && !sawBefore) {
-        readyToFire = std::max(readyToFire, now + double(Reaction() * kReacquireShare));
+    if (sees) {
+        lastKnown = PlayerFeet();
+        lastSeen = now;
+        lostContactRaised = false;
+        if (!sawBefore && !Calm(current)) {
+            reactionEnds = std::max(reactionEnds, now + double(skill.ReactionSeconds() * kReacquireShare));
+        }
+        Raise(BrainEvent::Sight, now);
+    } else if (!lostContactRaised && now - lastSeen > double(trackSeconds)) {
+        lostContactRaised = true;
+        Raise(BrainEvent::LostContact, now);
     }
 }
 
@@ -147,7 +215,7 @@ void EnemyBrain::NoticeHits(double now) {
     }
     const bool hit = damage->hitPoints < lastHitPoints;
     lastHitPoints = damage->hitPoints;
-    if (!hit) {
+    if (!hit || damage->Dead()) {
         return;
     }
     glm::vec3 from;
@@ -159,203 +227,121 @@ void EnemyBrain::NoticeHits(double now) {
         const glm::vec3 back = length > 1e-6f ? -d / length : -gameObject().Forward();
         from = gameObject().WorldPosition() + back * kUnseenShooterDistance;
     }
-    if (state == Mode::Engage) {
+    eventOrigin = from;
+    if (!Tracking(now)) {
         lastKnown = from;
         nextRepath = now;
-        return;
     }
-    Alert(from, Reaction() * kHitReactionShare);
+    PassAlarmOn(from);
+    Raise(BrainEvent::Hit, now);
 }
 
 void EnemyBrain::HearGunfire(glm::vec3 origin) {
-    if (state == Mode::Dead || !gameObject().ActiveInHierarchy()) {
+    if (!(glm::distance(origin, gameObject().WorldPosition()) <= hearingRange)) {
+        return;
+    }
+    Alarm(origin, true);
+}
+
+void EnemyBrain::Alarm(glm::vec3 where, bool passOn) {
+    if (current == BrainStateId::Dead || !gameObject().ActiveInHierarchy()) {
         return;
     }
     const FpsWorld* world = FpsWorld::Of(engine());
     if (world && !world->aiEnabled) {
         return;
     }
-    if (!(glm::distance(origin, gameObject().WorldPosition()) <= hearingRange)) {
-        return;
-    }
-    Alert(origin, Reaction());
-}
-
-void EnemyBrain::Alert(glm::vec3 where, float reactionSeconds) {
     const double now = engine().time();
-    switch (state) {
-    case Mode::Dead:
-        return;
-    case Mode::Engage:
-        // Still tracking the player: it knows better than a sound does.
-        if (now - lastSeen > double(trackSeconds)) {
-            lastKnown = where;
-            nextRepath = now;
-        }
-        return;
-    case Mode::Alert:
+    eventOrigin = where;
+    // Still tracking the player: it knows better than a sound does.
+    if (!Tracking(now)) {
         lastKnown = where;
-        alertEnds = std::min(alertEnds, now + double(reactionSeconds));
-        return;
-    case Mode::Patrol:
-    case Mode::Search:
-        break;
-    }
-    state = Mode::Alert;
-    lastKnown = where;
-    alertEnds = now + double(std::max(reactionSeconds, 0.0f));
-    agent.Clear();
-}
-
-void EnemyBrain::UpdatePatrol(double now) {
-    const std::size_t count = waypointGroup ? waypointGroup->ChildCount() : 0;
-    hasAimPoint = false;
-    fireRequested = false;
-    if (count == 0 || now < pauseUntil) {
-        Stand();
-        return;
-    }
-    waypoint = int(std::size_t(std::max(waypoint, 0)) % count);
-    const glm::vec3 target = waypointGroup->Child(std::size_t(waypoint))->WorldPosition();
-    if (!agent.hasRoute() || glm::distance(agent.destination(), target) > 0.01f) {
-        agent.SetDestination(navMesh, gameObject().WorldPosition(), target);
-    }
-    glm::vec3 corner;
-    if (agent.Steer(gameObject().WorldPosition(), corner) && !Stuck(now)) {
-        Walk(corner, patrolSpeed);
-        return;
-    }
-    // Arrived (or blocked): pause, then make for the next waypoint.
-    agent.Clear();
-    Stand();
-    pauseUntil = now + double(waypointPause) * double(engine().Random(RandomSystem::AI).Range(0.7f, 1.3f));
-    waypoint = int((std::size_t(waypoint) + 1) % count);
-}
-
-void EnemyBrain::UpdateAlert(double now) {
-    Stand();
-    hasAimPoint = true;
-    aimPoint = lastKnown + glm::vec3(0.0f, kPlayerChestHeight, 0.0f);
-    fireRequested = false;
-    if (now >= alertEnds) {
-        state = Mode::Engage;
-        agent.Clear();
         nextRepath = now;
-        readyToFire = now;
     }
+    if (passOn) {
+        PassAlarmOn(where);
+    }
+    Raise(BrainEvent::Sound, now);
 }
 
-void EnemyBrain::UpdateEngage(double now) {
-    FpsPlayer* p = FindPlayer(now);
-    if (p && p->restarting) {
-        // The player is down: stand and hold fire.
-        slot = false;
-        Stand();
-        fireRequested = false;
+void EnemyBrain::PassAlarmOn(glm::vec3 where) {
+    const GameObject* group = gameObject().parent();
+    if (!group) {
         return;
     }
-    const bool tracking = p && now - lastSeen <= double(trackSeconds);
-    if (tracking) {
-        lastKnown = PlayerFeet();
-    }
-    const glm::vec3 self = gameObject().WorldPosition();
-    const float distance = glm::distance(self, lastKnown);
-    if (sees && distance <= attackRange) {
-        Attack(now, distance);
-        return;
-    }
-    slot = false;
-    fireRequested = false;
-    if (!agent.hasRoute() || now >= nextRepath || glm::distance(lastKnown, routedFor) > repathDistance) {
-        Route(now, tracking);
-    }
-    glm::vec3 corner;
-    if (agent.Steer(self, corner)) {
-        if (Stuck(now)) {
-            nextRepath = now; // try another way next frame
+    const glm::vec3 self = Position();
+    for (const auto& sibling : group->Children()) {
+        EnemyBrain* other = sibling->GetComponent<EnemyBrain>();
+        if (other && other != this && Calm(other->current) &&
+            glm::distance(other->Position(), self) <= hearingRange) {
+            other->Alarm(where, false);
         }
-        Walk(corner, chaseSpeed);
-        // Eyes on the player while closing in, when it is in view.
-        hasAimPoint = sees;
-        aimPoint = PlayerChest();
-        return;
-    }
-    Stand();
-    hasAimPoint = false;
-    if (!tracking) {
-        BeginSearch(now);
-    }
-}
-
-void EnemyBrain::Attack(double now, float distance) {
-    agent.Clear();
-    Stand();
-    hasAimPoint = true;
-    aimPoint = PlayerChest();
-    if (body) {
-        body->shotSpread = EnemyDifficulty::ShotSpread(difficulty, distance, PlayerSpeed());
-    }
-    if (!slot) {
-        slot = TakeFireSlot();
-    }
-    if (!slot || now < readyToFire) {
-        fireRequested = false;
-        return;
-    }
-    if (now >= burstPauseEnds) {
-        RandomStream& random = engine().Random(RandomSystem::AI);
-        burstEnds = now + double(burstSeconds);
-        burstPauseEnds = burstEnds + double(random.Range(shortestBurstPause,
-                                                         std::max(shortestBurstPause, longestBurstPause)));
-    }
-    fireRequested = now < burstEnds;
-}
-
-void EnemyBrain::Route(double now, bool tracking) {
-    // Jittered, so enemies that engaged together do not all repath in the same frame.
-    nextRepath = now + double(repathInterval) * double(engine().Random(RandomSystem::AI).Range(0.8f, 1.2f));
-    routedFor = lastKnown;
-    const glm::vec3 self = gameObject().WorldPosition();
-    agent.SetDestination(navMesh, self, lastKnown);
-    if (tracking && player) {
-        // Stop at the first point of the way with a clear shot, rather than walking into the player.
-        const FiringPositions::Choice spot = FiringPositions::Choose(
-            physics, agent.corners(), PlayerHead(), Eye().y - self.y, attackRange * kPreferredRangeShare);
-        if (spot.found) {
-            agent.EndAt(spot.corner, spot.position);
-        }
-    }
-}
-
-void EnemyBrain::BeginSearch(double now) {
-    state = Mode::Search;
-    searchEnds = now + double(searchSeconds);
-    searchYaw = gameObject().transform.localEulerAngles.y;
-    agent.Clear();
-}
-
-void EnemyBrain::UpdateSearch(double now) {
-    Stand();
-    fireRequested = false;
-    // Looks from side to side about the way it faced on arrival.
-    const float phase = float(now - (searchEnds - double(searchSeconds))) * kSearchSweepSpeed;
-    const float yaw = glm::radians(searchYaw + kSearchSweepDegrees * std::sin(phase));
-    hasAimPoint = true;
-    aimPoint = Eye() + glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * kSearchLookDistance;
-    if (now >= searchEnds) {
-        state = Mode::Patrol;
-        hasAimPoint = false;
-        waypoint = NearestWaypoint();
-        agent.Clear();
     }
 }
 
 void EnemyBrain::Die() {
-    state = Mode::Dead;
+    ReleaseCover();
+    current = BrainStateId::Dead;
     slot = false;
     sees = false;
+    crouch = false;
+    throwing = false;
     ClearIntent();
     agent.Clear();
+}
+
+// --- senses and knowledge ------------------------------------------------------------------------
+
+double EnemyBrain::Now() const {
+    return engine().time();
+}
+
+float EnemyBrain::Random(float low, float high) {
+    return engine().Random(RandomSystem::AI).Range(low, std::max(low, high));
+}
+
+void EnemyBrain::StartReaction(double now, float seconds) {
+    reactionEnds = std::max(reactionEnds, now + double(std::max(seconds, 0.0f)));
+}
+
+bool EnemyBrain::Tracking(double now) const {
+    return now - lastSeen <= double(trackSeconds);
+}
+
+glm::vec3 EnemyBrain::Position() const {
+    return gameObject().WorldPosition();
+}
+
+float EnemyBrain::DistanceToPlayer() const {
+    return glm::distance(Position(), lastKnown);
+}
+
+glm::vec3 EnemyBrain::Eye() const {
+    return Position() + glm::vec3(0.0f, body ? body->EyeHeight() : kDefaultEyeHeight, 0.0f);
+}
+
+glm::vec3 EnemyBrain::PlayerFeet() const {
+    return player ? player->gameObject().WorldPosition() : lastKnown;
+}
+
+glm::vec3 EnemyBrain::PlayerHead() const {
+    return playerLook ? playerLook->ViewPosition() : PlayerFeet() + glm::vec3(0.0f, kPlayerHeadHeight, 0.0f);
+}
+
+glm::vec3 EnemyBrain::PlayerChest() const {
+    return PlayerFeet() + glm::vec3(0.0f, kPlayerChestHeight, 0.0f);
+}
+
+bool EnemyBrain::PlayerDown() const {
+    return player && player->restarting;
+}
+
+float EnemyBrain::PlayerSpeed() const {
+    if (!playerMover) {
+        return 0.0f;
+    }
+    const glm::vec3 v = playerMover->velocity();
+    return glm::length(glm::vec2(v.x, v.z));
 }
 
 FpsPlayer* EnemyBrain::FindPlayer(double now) {
@@ -389,12 +375,149 @@ FpsPlayer* EnemyBrain::FindPlayer(double now) {
     return player;
 }
 
+// --- actions -------------------------------------------------------------------------------------
+
+bool EnemyBrain::GoTo(glm::vec3 to, float speed, double now) {
+    if (!agent.hasRoute() || glm::distance(agent.destination(), to) > 0.01f) {
+        agent.SetDestination(navMesh, Position(), to);
+        nextRepath = now + double(repathInterval) * 4.0;
+    }
+    glm::vec3 corner;
+    if (agent.Steer(Position(), corner) && !Stuck(now)) {
+        Walk(corner, speed);
+        return true;
+    }
+    agent.Clear();
+    Stand();
+    return false;
+}
+
+void EnemyBrain::Repath(double now, glm::vec3 to, bool toFiringPosition) {
+    // Jittered, so enemies that engaged together do not all repath in the same frame.
+    nextRepath = now + double(repathInterval) * double(Random(0.8f, 1.2f));
+    routedFor = to;
+    const glm::vec3 self = Position();
+    agent.SetDestination(navMesh, self, to);
+    if (toFiringPosition && player) {
+        // Stop at the first point of the way with a clear shot, rather than walking into the player.
+        const FiringPositions::Choice spot = FiringPositions::Choose(
+            physics, agent.corners(), PlayerHead(), Eye().y - self.y, attackRange * kPreferredRangeShare);
+        if (spot.found) {
+            agent.EndAt(spot.corner, spot.position);
+        }
+    }
+}
+
+bool EnemyBrain::ChaseTo(glm::vec3 to, double now) {
+    const bool tracking = Tracking(now);
+    if (!agent.hasRoute() || now >= nextRepath || glm::distance(to, routedFor) > repathDistance) {
+        Repath(now, to, tracking);
+    }
+    glm::vec3 corner;
+    if (agent.Steer(Position(), corner)) {
+        if (Stuck(now)) {
+            nextRepath = now; // try another way next frame
+        }
+        Walk(corner, skill.SpeedScale() * chaseSpeed);
+        return true;
+    }
+    Stand();
+    return false;
+}
+
+void EnemyBrain::Walk(glm::vec3 target, float speed) {
+    if (!hasMoveTarget) {
+        // Setting off: progress counts from here.
+        progressFrom = Position();
+        progressCheck = engine().time() + kProgressSeconds;
+    }
+    hasMoveTarget = true;
+    moveTarget = target;
+    moveSpeed = speed;
+}
+
+void EnemyBrain::Stand() {
+    hasMoveTarget = false;
+}
+
+void EnemyBrain::AimAt(glm::vec3 point) {
+    hasAimPoint = true;
+    aimPoint = point;
+}
+
+void EnemyBrain::LookAround(double since, float yawDegrees, double now) {
+    const float phase = float(now - since) * kSearchSweepSpeed;
+    const float yaw = glm::radians(yawDegrees + kSearchSweepDegrees * std::sin(phase));
+    AimAt(Eye() + glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * kSearchLookDistance);
+}
+
+void EnemyBrain::HoldFire() {
+    fireRequested = false;
+}
+
+void EnemyBrain::Attack(double now) {
+    AimAt(PlayerChest());
+    if (body) {
+        body->shotSpread = skill.ShotSpread(DistanceToPlayer(), PlayerSpeed());
+    }
+    if (!slot) {
+        slot = TakeFireSlot();
+    }
+    if (!slot || Reacting(now)) {
+        fireRequested = false;
+        return;
+    }
+    if (now >= burstPauseEnds) {
+        // A burst opens after the aim has steadied.
+        burstEnds = now + double(skill.AimSeconds() + burstSeconds);
+        burstPauseEnds = burstEnds + double(Random(shortestBurstPause, longestBurstPause));
+        phaseUntil = now + double(skill.AimSeconds());
+    }
+    fireRequested = now < burstEnds && now >= phaseUntil;
+}
+
+void EnemyBrain::Patrol(double now) {
+    const std::size_t count = waypointGroup ? waypointGroup->ChildCount() : 0;
+    NoAim();
+    HoldFire();
+    if (count == 0 || now < pauseUntil) {
+        Stand();
+        return;
+    }
+    waypoint = int(std::size_t(std::max(waypoint, 0)) % count);
+    const glm::vec3 target = waypointGroup->Child(std::size_t(waypoint))->WorldPosition();
+    if (GoTo(target, patrolSpeed, now)) {
+        return;
+    }
+    // Arrived (or blocked): pause, then make for the next waypoint.
+    pauseUntil = now + double(waypointPause) * double(Random(0.7f, 1.3f));
+    waypoint = int((std::size_t(waypoint) + 1) % count);
+}
+
+bool EnemyBrain::HasRoute() const {
+    return waypointGroup && waypointGroup->ChildCount() > 1;
+}
+
+void EnemyBrain::PatrolFromNearestWaypoint() {
+    const std::size_t count = waypointGroup ? waypointGroup->ChildCount() : 0;
+    const glm::vec3 self = Position();
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float d = FlatDistance(self, waypointGroup->Child(i)->WorldPosition());
+        if (i == 0 || d < bestDistance) {
+            waypoint = int(i);
+            bestDistance = d;
+        }
+    }
+    pauseUntil = 0.0;
+}
+
 bool EnemyBrain::Stuck(double now) {
     // Only walking that has gone on for a while can be stuck; Walk starts the count.
     if (!hasMoveTarget || now < progressCheck) {
         return false;
     }
-    const glm::vec3 here = gameObject().WorldPosition();
+    const glm::vec3 here = Position();
     const bool stuck = FlatDistance(here, progressFrom) < kProgressDistance;
     progressFrom = here;
     progressCheck = now + kProgressSeconds;
@@ -409,75 +532,94 @@ bool EnemyBrain::TakeFireSlot() const {
     int shooters = 0;
     for (const auto& sibling : group->Children()) {
         const EnemyBrain* other = sibling->GetComponent<EnemyBrain>();
-        if (other && other != this && other->slot && other->state != Mode::Dead) {
+        if (other && other != this && other->slot && other->current != BrainStateId::Dead) {
             ++shooters;
         }
     }
     return shooters < kMaxShooters;
 }
 
-int EnemyBrain::NearestWaypoint() const {
-    const std::size_t count = waypointGroup ? waypointGroup->ChildCount() : 0;
-    const glm::vec3 self = gameObject().WorldPosition();
-    int best = 0;
-    float bestDistance = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float d = FlatDistance(self, waypointGroup->Child(i)->WorldPosition());
-        if (i == 0 || d < bestDistance) {
-            best = int(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
-glm::vec3 EnemyBrain::Eye() const {
-    return gameObject().WorldPosition() + glm::vec3(0.0f, body ? body->eyeHeight : kDefaultEyeHeight, 0.0f);
-}
-
-glm::vec3 EnemyBrain::PlayerFeet() const {
-    return player ? player->gameObject().WorldPosition() : lastKnown;
-}
-
-glm::vec3 EnemyBrain::PlayerHead() const {
-    return playerLook ? playerLook->ViewPosition() : PlayerFeet() + glm::vec3(0.0f, kPlayerHeadHeight, 0.0f);
-}
-
-glm::vec3 EnemyBrain::PlayerChest() const {
-    return PlayerFeet() + glm::vec3(0.0f, kPlayerChestHeight, 0.0f);
-}
-
-float EnemyBrain::PlayerSpeed() const {
-    if (!playerMover) {
-        return 0.0f;
-    }
-    const glm::vec3 v = playerMover->velocity();
-    return glm::length(glm::vec2(v.x, v.z));
-}
-
-float EnemyBrain::Reaction() const {
-    return EnemyDifficulty::ReactionSeconds(difficulty);
-}
-
-void EnemyBrain::Walk(glm::vec3 target, float speed) {
-    if (!hasMoveTarget) {
-        // Setting off: progress counts from here.
-        progressFrom = gameObject().WorldPosition();
-        progressCheck = engine().time() + kProgressSeconds;
-    }
-    hasMoveTarget = true;
-    moveTarget = target;
-    moveSpeed = speed;
-}
-
-void EnemyBrain::Stand() {
-    hasMoveTarget = false;
-}
-
 void EnemyBrain::ClearIntent() {
     hasMoveTarget = false;
     hasAimPoint = false;
     fireRequested = false;
+}
+
+// --- cover, flanking, grenades -------------------------------------------------------------------
+
+bool EnemyBrain::ClaimCover(CoverKind kind) {
+    if (!coverMap) {
+        return false;
+    }
+    CoverMap::Query query;
+    query.seeker = Position();
+    query.threatEye = lastKnown + glm::vec3(0.0f, kPlayerHeadHeight, 0.0f);
+    query.radius = coverSearchRadius;
+    query.kind = kind;
+    query.claimer = this;
+    const int chosen = coverMap->Choose(query, physics, navMesh);
+    if (chosen < 0) {
+        return false;
+    }
+    ReleaseCover();
+    coverMap->Claim(chosen, this);
+    cover = chosen;
+    return true;
+}
+
+void EnemyBrain::ReleaseCover() {
+    if (coverMap && cover >= 0) {
+        coverMap->Release(cover, this);
+    }
+    cover = -1;
+}
+
+glm::vec3 EnemyBrain::CoverPosition() const {
+    return coverMap && cover >= 0 ? coverMap->points()[std::size_t(cover)].position : Position();
+}
+
+bool EnemyBrain::CoverHolds() const {
+    return coverMap &&
+           coverMap->Shields(cover, lastKnown + glm::vec3(0.0f, kPlayerHeadHeight, 0.0f), physics);
+}
+
+bool EnemyBrain::FlankPoint(glm::vec3& point) {
+    glm::vec3 toPlayer = lastKnown - Position();
+    toPlayer.y = 0.0f;
+    const float length = glm::length(toPlayer);
+    if (!(length > 1.0f)) {
+        return false;
+    }
+    const glm::vec3 ahead = toPlayer / length;
+    const glm::vec3 side = glm::vec3(ahead.z, 0.0f, -ahead.x) * (Random(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f);
+    const glm::vec3 wanted = lastKnown - ahead * kFlankRange + side * kFlankSideDistance;
+    if (!navMesh) {
+        point = wanted;
+        return true;
+    }
+    const NavPoint near = navMesh->NearestPoint(wanted);
+    if (!near.found || FlatDistance(near.position, wanted) > kFlankReach) {
+        return false;
+    }
+    point = near.position;
+    return true;
+}
+
+bool EnemyBrain::GrenadeReady(double now) const {
+    const float distance = DistanceToPlayer();
+    return Has(EnemyBehaviour::ThrowGrenade) && now >= nextGrenade && distance >= kGrenadeShortest &&
+           distance <= kGrenadeLongest;
+}
+
+void EnemyBrain::ThrowGrenade(double now) {
+    nextGrenade = now + kGrenadeCooldown;
+    if (body) {
+        body->ThrowGrenadeAt(lastKnown, player);
+    }
+}
+
+bool EnemyBrain::ClimbLink(double) {
+    return false;
 }
 
 } // namespace s30

@@ -2,58 +2,56 @@
 // The enemy AI: it fills its EnemyAi intent slot (so `GetComponent<EnemyAi>()` finds it) and the
 // enemy's EnemyCharacter carries the intent out.
 //
-// Modes:
-//  - Patrol: walks its waypoint group in turn (placed on waypoint 0, it sets off for waypoint 1),
-//    pausing briefly at each and looping.
-//  - Alert: it has noticed the player (in sight), heard the player's gunfire within hearingRange, or
-//    been hit; it stands and turns toward the cause for its reaction time.
-//  - Engage: it hunts the player. In sight and within attackRange it stands and fires in bursts;
-//    otherwise it walks the navigation mesh to a firing position with a clear line to the player,
-//    repathing every repathInterval or when the player has moved more than repathDistance. It keeps
-//    track of the player for trackSeconds after losing sight, then goes to where it last knew the
-//    player to be.
-//  - Search: at that place it looks round for searchSeconds, then patrols again from the nearest
-//    waypoint.
-//  - Dead: from its death on, every intent is cleared and it does nothing more.
+// What the enemy does is its state's (BrainState: patrol, investigate, engage, take cover, peek,
+// advance, flank, fall back, search, throw a grenade, climb, dead); this class is what the states
+// share: the senses, what the enemy knows of the player, and the actions they are made of (walk,
+// stand, aim, fire, crouch, claim cover). Which behaviours the enemy has comes from `behaviours`
+// (the level file's list); its skill from EnemySkill.
 //
 // Sight is checked every thinkInterval (staggered between enemies), not every frame: within the
-// view cone and range while patrolling, alerted or searching, all round once engaged. At most
-// kMaxShooters enemies of one group fire at the same time; the others keep their positions. Only
-// the reaction time and the shot spread follow `difficulty` (EnemyDifficulty). While the run's AI
-// switch is off, or the clock stands, it decides nothing and holds fire. Switched off it costs
-// nothing; switched on again it starts afresh on patrol.
+// view cone and range while calm, all round once fighting. Hearing: the player's gunfire within
+// hearingRange; an enemy that is hit or hears shots passes the alarm on to the squad mates within
+// hearingRange of itself (once: a passed-on alarm is not passed on again). At most kMaxShooters
+// enemies of one group fire at the same time. The first shot after noticing the player comes after
+// the skill's reaction time, during which the enemy raises its weapon toward the player.
 //
 // Shared services it reads: the engine's PhysicsWorld (line of sight), NavMesh (routes; without one
-// it walks straight lines) and FpsWorld (the AI switch). The player is the scene's active FpsPlayer,
-// found once and shared with the enemy's siblings.
+// it walks straight lines), CoverMap (cover points; without one it fights in the open) and FpsWorld
+// (the AI switch). The player is the scene's active FpsPlayer, found once and shared with siblings.
 #include <glm/glm.hpp>
 
+#include "platform/fps/BrainState.h"
 #include "platform/fps/EnemyAi.h"
 #include "platform/fps/EnemySight.h"
+#include "platform/fps/EnemySkill.h"
 #include "platform/fps/NavAgent.h"
 
 namespace s30 {
 
 class CharacterDamage;
 class CharacterMover;
+class CoverMap;
 class EnemyCharacter;
 class FpsLook;
 class FpsPlayer;
 class NavMesh;
 class PhysicsWorld;
+enum class CoverKind : std::uint8_t;
 
 class EnemyBrain : public EnemyAi {
 public:
+    // The coarse phase the fine states fall into.
     enum class Mode { Patrol, Alert, Engage, Search, Dead };
 
     static constexpr int kMaxShooters = 3;
 
-    // 1 (mission 1) to 30 (mission 30); values outside count as the nearest end.
-    int difficulty = 1;
+    EnemySkill skill;
+    EnemyBehaviours behaviours = kEveryEnemyBehaviour;
     EnemySight sight;
     float hearingRange = 25.0f;
     float thinkInterval = 0.25f;
     float patrolSpeed = 1.6f;
+    float investigateSpeed = 2.4f;
     float chaseSpeed = 3.6f;
     float waypointPause = 1.5f;
     float repathInterval = 0.5f;
@@ -64,8 +62,13 @@ public:
     float burstSeconds = 1.3f;
     float shortestBurstPause = 0.9f;
     float longestBurstPause = 1.6f;
+    // Below this share of its starting hit points it falls back once.
+    float fallBackShare = 0.4f;
+    // How far it runs for cover.
+    float coverSearchRadius = 14.0f;
 
-    Mode mode() const { return state; }
+    BrainStateId state() const { return current; }
+    Mode mode() const;
     // Whether the last sight check found the player.
     bool seesPlayer() const { return sees; }
     // Whether it is one of its group's kMaxShooters.
@@ -73,12 +76,13 @@ public:
     glm::vec3 lastKnownPlayerPosition() const { return lastKnown; }
     // Index of the waypoint it patrols toward.
     int nextWaypoint() const { return waypoint; }
+    // The cover point it holds, or -1.
+    int coverPoint() const { return cover; }
 
     // The player's shot from `origin`: alerts the enemy when it is within hearingRange.
     void HearGunfire(glm::vec3 origin);
-    // Puts the enemy on alert toward `where`; it acts after `reactionSeconds`. An engaged enemy that
-    // has lost track of the player heads for `where` instead.
-    void Alert(glm::vec3 where, float reactionSeconds);
+    // A sound at `where` it notices; `passOn` lets it alarm its squad mates in turn.
+    void Alarm(glm::vec3 where, bool passOn);
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<EnemyBrain>(*this); }
 
@@ -86,64 +90,123 @@ public:
     void Awake() override;
     // Runs each time the enemy is switched on (the mission releases it): back on patrol, unaware.
     void OnEnable() override;
+    void OnDisable() override;
     // Runs every frame while the enemy is switched on, before its EnemyCharacter carries the intent out.
     void Update() override;
+
+    // --- what the states are made of ---------------------------------------------------------
+    double Now() const;
+    float Random(float low, float high);
+    bool Has(EnemyBehaviour b) const { return s30::Has(behaviours, b); }
+    BrainFacts Facts() const;
+    // Still taking in what it noticed: it may aim but not fire.
+    bool Reacting(double now) const { return now < reactionEnds; }
+    void StartReaction(double now, float seconds);
+    // Seen within trackSeconds.
+    bool Tracking(double now) const;
+    double SecondsUnseen(double now) const { return now - lastSeen; }
+    glm::vec3 Position() const;
+    float DistanceToPlayer() const;
+    glm::vec3 PlayerFeet() const;
+    glm::vec3 PlayerHead() const;
+    glm::vec3 PlayerChest() const;
+    glm::vec3 Eye() const;
+    bool PlayerDown() const;
+    FpsPlayer* Player(double now) { return FindPlayer(now); }
+    // The player's view, once found (for what is drawn near it).
+    const FpsLook* PlayerView() const { return playerLook; }
+    // Where the last event came from (the sound, the shooter).
+    glm::vec3 EventOrigin() const { return eventOrigin; }
+
+    // Intent: walk the mesh toward `goal` at `speed`, repathing as it goes; false once there.
+    bool GoTo(glm::vec3 goal, float speed, double now);
+    // As GoTo, but stops at the first point of the way with a clear shot at the player.
+    bool ChaseTo(glm::vec3 goal, double now);
+    void Stand();
+    void AimAt(glm::vec3 point);
+    void LookAround(double since, float baseYaw, double now);
+    void NoAim() { hasAimPoint = false; }
+    void HoldFire();
+    void YieldFireSlot() { slot = false; }
+    // Fires in bursts at the player while it holds a fire slot and is past its reaction.
+    void Attack(double now);
+    void Crouch(bool down) { crouch = down; }
+    // Patrol's walk along the route; false while pausing at a waypoint.
+    void Patrol(double now);
+    void PatrolFromNearestWaypoint();
+    bool HasRoute() const;
+
+    // Cover: claims the best point of `kind` for the player's position, releasing the old one.
+    bool ClaimCover(CoverKind kind);
+    void ReleaseCover();
+    glm::vec3 CoverPosition() const;
+    // Whether its cover still shields it at crouch height from the player's eye.
+    bool CoverHolds() const;
+    // A point to the player's side to move round to; false when the mesh has none.
+    bool FlankPoint(glm::vec3& point);
+    void MarkFallenBack() { fellBack = true; }
+    bool GrenadeReady(double now) const;
+    // Carries it along the ladder link its route runs over; false once off it.
+    bool ClimbLink(double now);
+    void ThrowGrenade(double now);
+
+    // Scratch the current state may keep: set on entering it.
+    double stateSince = 0.0;
+    double stateUntil = 0.0;
+    double phaseUntil = 0.0;
+    glm::vec3 goal{0.0f};
+    float baseYaw = 0.0f;
+    bool flag = false;
 
 private:
     void Think(double now);
     void NoticeHits(double now);
-    void UpdatePatrol(double now);
-    void UpdateAlert(double now);
-    void UpdateEngage(double now);
-    void UpdateSearch(double now);
-    void Attack(double now, float distance);
-    void Route(double now, bool tracking);
-    void BeginSearch(double now);
+    void Raise(BrainEvent event, double now);
+    void Switch(BrainStateId next, double now, bool force = false);
+    void PassAlarmOn(glm::vec3 where);
     void Die();
 
     FpsPlayer* FindPlayer(double now);
     bool Stuck(double now);
     bool TakeFireSlot() const;
-    int NearestWaypoint() const;
-    glm::vec3 Eye() const;
-    glm::vec3 PlayerFeet() const;
-    glm::vec3 PlayerHead() const;
-    glm::vec3 PlayerChest() const;
     float PlayerSpeed() const;
-    float Reaction() const;
     void Walk(glm::vec3 target, float speed);
-    void Stand();
     void ClearIntent();
+    void Repath(double now, glm::vec3 to, bool toFiringPosition);
 
     CharacterDamage* damage = nullptr;
     EnemyCharacter* body = nullptr;
     const PhysicsWorld* physics = nullptr;
     const NavMesh* navMesh = nullptr;
+    CoverMap* coverMap = nullptr;
     FpsPlayer* player = nullptr;
     FpsLook* playerLook = nullptr;
     CharacterMover* playerMover = nullptr;
 
-    Mode state = Mode::Patrol;
+    BrainStateId current = BrainStateId::Patrol;
     NavAgent agent;
     int waypoint = 0;
+    int cover = -1;
     bool sees = false;
     bool slot = false;
+    bool fellBack = false;
+    bool lostContactRaised = false;
     glm::vec3 lastKnown{0.0f};
+    glm::vec3 eventOrigin{0.0f};
     glm::vec3 routedFor{0.0f};
     glm::vec3 progressFrom{0.0f};
+    float startHitPoints = 0.0f;
     float lastHitPoints = 0.0f;
-    float searchYaw = 0.0f;
     double nextThink = 0.0;
     double pauseUntil = 0.0;
-    double alertEnds = 0.0;
+    double reactionEnds = 0.0;
     double lastSeen = 0.0;
-    double readyToFire = 0.0;
     double burstEnds = 0.0;
     double burstPauseEnds = 0.0;
     double nextRepath = 0.0;
-    double searchEnds = 0.0;
     double nextPlayerSearch = 0.0;
     double progressCheck = 0.0;
+    double nextGrenade = 0.0;
 };
 
 } // namespace s30

@@ -11,6 +11,7 @@
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
+#include "platform/fps/Grenade.h"
 #include "platform/fps/LightFlash.h"
 #include "platform/fps/SpreadDirection.h"
 #include "platform/physics/CharacterMover.h"
@@ -20,7 +21,7 @@ namespace s30 {
 
 namespace {
 
-constexpr float kFallAngle = -90.0f; // negative pitch tips the top backwards
+constexpr float kFallAngle = 90.0f; // positive pitch tips the top forwards
 constexpr float kShotVolume = 0.7f;
 constexpr float kArrivalDistance = 0.1f;
 
@@ -44,45 +45,95 @@ void EnemyCharacter::Awake() {
     damage = gameObject().GetComponent<CharacterDamage>();
     mover = gameObject().GetComponent<CharacterMover>();
     if (damage) {
+        lastHitPoints = damage->hitPoints;
         damage->AddDeathListener([this](CharacterDamage&) { Die(); });
     }
 }
 
 void EnemyCharacter::Die() {
+    NoticeHit();
+    // The killing shot pushes the body along its path: from the front it falls on its back, from
+    // behind on its face, from a side over the other side.
+    const glm::vec3 push{hitDirection.x, 0.0f, hitDirection.z};
+    const float length = glm::length(push);
+    const glm::vec3 along = length > 1e-4f ? push / length : -gameObject().Forward();
+    glm::vec3 forward = gameObject().Forward();
+    forward.y = 0.0f;
+    forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
+    const glm::vec3 right{forward.z, 0.0f, -forward.x};
+    fallPitch = glm::dot(along, forward);
+    fallRoll = -glm::dot(along, right);
     dying = true;
     if (mover) {
         mover->SetEnabled(false); // the body no longer blocks the way
     }
 }
 
+void EnemyCharacter::Fall(float dt) {
+    if (fall >= 1.0f) {
+        return;
+    }
+    fall = fallSeconds > 0.0f ? std::min(1.0f, fall + dt / fallSeconds) : 1.0f;
+    if (GameObject* body = bodyModel()) {
+        // Eased in, as a falling body speeds up; a ducked body has less far to fall.
+        const float angle = kFallAngle * fall * fall;
+        body->transform.localEulerAngles = {angle * fallPitch, 0.0f, angle * fallRoll};
+    }
+}
+
+void EnemyCharacter::NoticeHit() {
+    if (!damage || !(damage->hitPoints < lastHitPoints)) {
+        return;
+    }
+    lastHitPoints = damage->hitPoints;
+    hitAt = engine().time();
+    const glm::vec3 d = damage->lastHitDirection;
+    hitDirection = glm::length(d) > 1e-6f ? glm::normalize(d) : -gameObject().Forward();
+    hitHeight = std::clamp(damage->lastHitPoint.y - gameObject().WorldPosition().y, 0.0f, 2.0f);
+}
+
 void EnemyCharacter::Update() {
     const float dt = engine().deltaTime();
     if (dying) {
-        if (fall < 1.0f) {
-            fall = fallSeconds > 0.0f ? std::min(1.0f, fall + dt / fallSeconds) : 1.0f;
-            if (GameObject* body = bodyModel()) {
-                // Eased in, as a falling body speeds up.
-                body->transform.localEulerAngles.x = kFallAngle * fall * fall;
-            }
-        }
+        Fall(dt);
         return;
     }
+    NoticeHit();
     const FpsWorld* world = FpsWorld::Of(engine());
     if (!ai || (world && !world->aiEnabled) || dt <= 0.0f) {
+        lastSpeed = 0.0f;
         return;
+    }
+    const float wanted = ai->crouch ? 1.0f : 0.0f;
+    if (crouched != wanted) {
+        const float most = crouchRate * dt;
+        crouched = std::clamp(wanted, crouched - most, crouched + most);
+        if (GameObject* body = bodyModel()) {
+            body->transform.localPosition.y = -crouchDepth * crouched;
+        }
     }
     Walk(dt);
     if (ai->hasAimPoint && Finite(ai->aimPoint)) {
         Face(ai->aimPoint, dt);
-        if (ai->fireRequested && engine().time() >= nextShotTime) {
-            nextShotTime = engine().time() + double(std::max(fireInterval, 0.05f));
+        const double now = engine().time();
+        if (ai->fireRequested && now >= nextShotTime && !reloading()) {
+            nextShotTime = now + double(std::max(fireInterval, 0.05f));
             Fire();
+            if (roundsLeft < 0) {
+                roundsLeft = std::max(magazineRounds, 1);
+            }
+            if (--roundsLeft <= 0) {
+                roundsLeft = std::max(magazineRounds, 1);
+                reloadEnds = now + double(reloadSeconds);
+                FpsWorld::PlaySound(engine(), fps_sounds::kReload, gameObject().WorldPosition(), kShotVolume);
+            }
         }
     }
 }
 
 void EnemyCharacter::Walk(float dt) {
     glm::vec3 step{0.0f};
+    lastSpeed = 0.0f;
     if (ai->hasMoveTarget && Finite(ai->moveTarget)) {
         glm::vec3 to = ai->moveTarget - gameObject().WorldPosition();
         to.y = 0.0f;
@@ -90,6 +141,7 @@ void EnemyCharacter::Walk(float dt) {
         if (distance > kArrivalDistance) {
             const float speed = std::isfinite(ai->moveSpeed) ? std::max(ai->moveSpeed, 0.0f) : 0.0f;
             step = to / distance * std::min(speed * dt, distance);
+            lastSpeed = glm::length(step) / dt;
             if (!ai->hasAimPoint) {
                 Face(ai->moveTarget, dt);
             }
@@ -121,8 +173,30 @@ void EnemyCharacter::Face(glm::vec3 point, float dt) {
     yaw = std::remainder(yaw + delta, 360.0f);
 }
 
+bool EnemyCharacter::reloading() const {
+    return engine().time() < reloadEnds;
+}
+
+void EnemyCharacter::ThrowGrenadeAt(glm::vec3 target, FpsPlayer* player) {
+    const glm::vec3 hand = gameObject().WorldPosition() + glm::vec3(0.0f, EyeHeight() + 0.2f, 0.0f) +
+                           gameObject().Forward() * 0.3f;
+    const float t = std::max(grenadeFlightSeconds, 0.2f);
+    GameObject& g = gameObject().scene().CreateRoot("EnemyGrenade");
+    g.transform.localPosition = hand;
+    auto& grenade = g.AddComponent<Grenade>();
+    // The launch that lands on the target after t seconds under the grenade's gravity.
+    grenade.velocity = (target - hand) / t + glm::vec3(0.0f, 0.5f * grenade.gravity * t, 0.0f);
+    grenade.maxDamage = 0.0f;
+    grenade.playerDamage = grenadeDamage;
+    grenade.target = player;
+    grenade.thrower = &gameObject();
+    grenade.Arm();
+    FpsWorld::PlaySound(engine(), fps_sounds::kGrenadeThrow, hand, kShotVolume);
+}
+
 void EnemyCharacter::Fire() {
-    const glm::vec3 eye = gameObject().WorldPosition() + glm::vec3(0.0f, eyeHeight, 0.0f);
+    shotAt = engine().time();
+    const glm::vec3 eye = gameObject().WorldPosition() + glm::vec3(0.0f, EyeHeight(), 0.0f);
     const glm::vec3 to = ai->aimPoint - eye;
     const float length = glm::length(to);
     if (!(length > 1e-4f)) {

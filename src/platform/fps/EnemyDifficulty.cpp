@@ -20,26 +20,32 @@ constexpr float kSteadyRange = 10.0f;
 constexpr float kFastestTarget = 12.0f;
 constexpr float kFarthestTarget = 200.0f;
 
-// 0 for the easiest mission, 1 for the hardest.
-float Progress(int difficulty) {
-    const int d = std::clamp(difficulty, EnemyDifficulty::kEasiest, EnemyDifficulty::kHardest);
-    return float(d - EnemyDifficulty::kEasiest) /
-           float(EnemyDifficulty::kHardest - EnemyDifficulty::kEasiest);
-}
-
 float Clamped(float value, float most) {
     return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, most);
 }
 
 } // namespace
 
+float EnemyDifficulty::Level(int difficulty) {
+    const int d = std::clamp(difficulty, kEasiest, kHardest);
+    return float(d - kEasiest) / float(kHardest - kEasiest);
+}
+
 float EnemyDifficulty::ReactionSeconds(int difficulty) {
-    const float t = Progress(difficulty);
+    return ReactionAtLevel(Level(difficulty));
+}
+
+float EnemyDifficulty::ReactionAtLevel(float level) {
+    const float t = Clamped(level, 1.0f);
     return kSlowestReaction + (kFastestReaction - kSlowestReaction) * t;
 }
 
 float EnemyDifficulty::ShotSpread(int difficulty, float distance, float targetSpeed) {
-    const float t = Progress(difficulty);
+    return ShotSpreadAtLevel(Level(difficulty), distance, targetSpeed);
+}
+
+float EnemyDifficulty::ShotSpreadAtLevel(float level, float distance, float targetSpeed) {
+    const float t = Clamped(level, 1.0f);
     const float base = kWidestBaseSpread + (kNarrowestBaseSpread - kWidestBaseSpread) * t;
     const float far = std::max(0.0f, Clamped(distance, kFarthestTarget) - kSteadyRange);
     const float spread =

@@ -15,11 +15,16 @@ struct EnemyDifficulty {
     // The widest cone a shot is ever drawn from, in degrees.
     static constexpr float kMaxSpread = 20.0f;
 
+    // Where a mission stands between the easiest (0) and the hardest (1).
+    static float Level(int difficulty);
+
     // Seconds between noticing the player and acting on it.
     static float ReactionSeconds(int difficulty);
+    static float ReactionAtLevel(float level);
     // Half-angle in degrees of the cone a shot is drawn from, at a target `distance` metres away that
     // moves at `targetSpeed` metres per second.
     static float ShotSpread(int difficulty, float distance, float targetSpeed);
+    static float ShotSpreadAtLevel(float level, float distance, float targetSpeed);
 };
 
 } // namespace s30

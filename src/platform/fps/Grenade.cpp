@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/FpsLayers.h"
+#include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
 #include "platform/fps/HitLocation.h"
@@ -74,6 +75,16 @@ void Grenade::Fly(float dt) {
     gameObject().transform.localPosition = position;
 }
 
+void Grenade::HurtPlayer(glm::vec3 centre) const {
+    if (!target || !(playerDamage > 0.0f) || !(radius > 0.0f)) {
+        return;
+    }
+    // Measured to the chest, so a grenade at the feet does its full harm.
+    const glm::vec3 chest = target->gameObject().WorldPosition() + glm::vec3(0.0f, 1.0f, 0.0f);
+    const float d = std::max(0.0f, glm::distance(centre, chest) - 1.0f);
+    target->ApplyDamage(playerDamage * std::clamp(1.0f - d / radius, 0.0f, 1.0f));
+}
+
 void Grenade::Explode() {
     if (done) {
         return;
@@ -120,6 +131,7 @@ void Grenade::Explode() {
             via->ApplyHit(damage, away, centre, thrower, true, true);
         }
     }
+    HurtPlayer(centre);
     glare = gameObject().GetComponent<LightFlash>();
     if (!glare) {
         glare = &gameObject().AddComponent<LightFlash>();

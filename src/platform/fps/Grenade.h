@@ -9,6 +9,7 @@
 
 namespace s30 {
 
+class FpsPlayer;
 class LightFlash;
 
 class Grenade : public Component {
@@ -19,6 +20,10 @@ public:
     float fuseSeconds = 2.5f;
     float radius = 6.0f;
     float maxDamage = 150.0f;
+    // An enemy's grenade: the damage at the centre to `target` (the player, in the same scene),
+    // falling off the same way; god mode stops it.
+    float playerDamage = 0.0f;
+    FpsPlayer* target = nullptr;
     float gravity = 20.0f;
     float bounciness = 0.35f;
     GameObject* thrower = nullptr;
@@ -34,6 +39,7 @@ public:
 
 private:
     void Fly(float dt);
+    void HurtPlayer(glm::vec3 centre) const;
 
     double explodesAt = 0.0;
     double removeAt = 0.0;

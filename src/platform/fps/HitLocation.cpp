@@ -51,6 +51,7 @@ void HitLocation::ApplyHit(float damage, glm::vec3 direction, glm::vec3 attacker
         return;
     }
     CharacterDamage& target = *characterDamage();
+    target.lastHitPoint = gameObject().WorldPosition();
     target.ApplyDamage(playerDealt ? damage * damageMultiplier : damage, direction, attackerPosition,
                        attacker, playerDealt);
     if (!playerDealt || headshotSound.empty() || scored || !target.HitPointsDepleted() || explosion) {

@@ -1,6 +1,6 @@
 #pragma once
 // The mission level as loaded from its file: static geometry, tagged props, ladders, lights, sun and
-// fog, and the spawn points and enemy groups of all missions.
+// fog, cover points, and the spawn points and enemy groups of all missions.
 //
 // This kit knows nothing of scene objects; the mission scene builder turns a LevelData into objects,
 // colliders and draw items. Invariants of a loaded level (LoadLevel checks them): exactly
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/level/Atmosphere.h"
+#include "platform/level/CoverPoint.h"
 #include "platform/level/EnemyGroup.h"
 #include "platform/level/Ladder.h"
 #include "platform/level/LevelLight.h"
@@ -27,6 +28,8 @@ struct LevelData {
     std::vector<Solid> geometry;
     std::vector<LevelProp> props;
     std::vector<Ladder> ladders;
+    // Baked by the level generator beside low solids; may be empty.
+    std::vector<CoverPoint> cover;
     std::vector<LevelLight> lights;
     std::vector<SpawnPoint> spawns;
     std::vector<EnemyGroup> groups;

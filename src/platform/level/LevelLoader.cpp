@@ -16,6 +16,7 @@ using Json = nlohmann::json;
 constexpr std::size_t kMaxSolids = 50000;
 constexpr std::size_t kMaxLights = 4096;
 constexpr std::size_t kMaxLadders = 1024;
+constexpr std::size_t kMaxCoverPoints = 16384;
 constexpr std::size_t kMaxEnemiesPerGroup = 64;
 constexpr std::size_t kMinWaypoints = 2;
 constexpr std::size_t kMaxWaypoints = 64;
@@ -224,6 +225,27 @@ Atmosphere ReadAtmosphere(const Json& root) {
     return atmosphere;
 }
 
+EnemyBehaviours ReadBehaviours(const Json& list, const std::string& pointer) {
+    ArrayOf(list, pointer, 0, kEveryEnemyBehaviour);
+    EnemyBehaviours set = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = Child(pointer, i);
+        if (!list[i].is_string()) {
+            Fail(at, "expected a behaviour name, got " + Describe(list[i]));
+        }
+        const std::string name = list[i].get<std::string>();
+        const std::optional<EnemyBehaviour> behaviour = EnemyBehaviourNamed(name);
+        if (!behaviour) {
+            Fail(at, "unknown behaviour \"" + name + "\" (known: " + EnemyBehaviourNames() + ")");
+        }
+        if (Has(set, *behaviour)) {
+            Fail(at, "behaviour \"" + name + "\" listed twice");
+        }
+        set |= static_cast<EnemyBehaviours>(*behaviour);
+    }
+    return set;
+}
+
 EnemySpawn ReadEnemy(const Json& object, const std::string& pointer, std::size_t index) {
     EnemySpawn enemy;
     enemy.name = NameAt(object, pointer);
@@ -244,6 +266,9 @@ EnemySpawn ReadEnemy(const Json& object, const std::string& pointer, std::size_t
                          std::to_string(hint));
         }
         enemy.uniformHint = static_cast<int>(hint);
+    }
+    if (const Json* behaviours = OptionalMember(object, "behaviours")) {
+        enemy.behaviours = ReadBehaviours(*behaviours, Child(pointer, "behaviours"));
     }
     return enemy;
 }
@@ -308,6 +333,17 @@ LevelData ReadLevel(const Json& root) {
         light.range = Positive(Member(lights[i], at, "range"), Child(at, "range"));
         light.flicker = BoolAt(lights[i], at, "flicker");
         level.lights.push_back(std::move(light));
+    }
+
+    if (const Json* cover = OptionalMember(root, "cover")) {
+        ArrayOf(*cover, "/cover", 0, kMaxCoverPoints);
+        for (std::size_t i = 0; i < cover->size(); ++i) {
+            const std::string at = Child("/cover", i);
+            CoverPoint point;
+            point.position = Vec3At((*cover)[i], at, "position");
+            point.yaw = NumberIn(Member((*cover)[i], at, "yaw"), Child(at, "yaw"), -360.0f, 360.0f);
+            level.cover.push_back(point);
+        }
     }
 
     const Json& spawns = ArrayOf(Member(root, "", "spawns"), "/spawns", kMissionCount, kMissionCount);

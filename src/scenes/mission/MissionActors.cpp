@@ -10,10 +10,12 @@
 #include "platform/audio/AudioListenerPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/fps/BodyPart.h"
-#include "platform/fps/EnemyAi.h"
 #include "platform/fps/AiEnemyBuilder.h"
+#include "platform/fps/BodyPart.h"
+#include "platform/fps/CoverMap.h"
+#include "platform/fps/EnemyAi.h"
 #include "platform/fps/EnemyBodyBuilder.h"
+#include "platform/fps/EnemySkill.h"
 #include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/MissionNavMesh.h"
@@ -28,11 +30,12 @@ namespace s30::mission_ui {
 
 namespace {
 
-// Five uniforms a soldier may be dressed in: olive, desert, slate, woodland and night.
+// Five uniforms a soldier may be dressed in, told apart at a glance by hue and lightness: olive,
+// desert, slate blue, rust brown and night.
 const Material kUniforms[LevelManager::kUniformCount] = {
-    Material{{0.35f, 0.40f, 0.28f, 1.0f}}, Material{{0.72f, 0.62f, 0.45f, 1.0f}},
-    Material{{0.36f, 0.40f, 0.46f, 1.0f}}, Material{{0.25f, 0.32f, 0.20f, 1.0f}},
-    Material{{0.16f, 0.17f, 0.20f, 1.0f}},
+    Material{{0.36f, 0.42f, 0.24f, 1.0f}}, Material{{0.76f, 0.65f, 0.45f, 1.0f}},
+    Material{{0.32f, 0.40f, 0.54f, 1.0f}}, Material{{0.48f, 0.32f, 0.20f, 1.0f}},
+    Material{{0.13f, 0.14f, 0.17f, 1.0f}},
 };
 
 void BuildSpawnPoints(Scene& scene, const LevelData& level, GameObject*& out) {
@@ -74,6 +77,7 @@ void AddPartRenderers(GameObject& object, MeshLibrary& meshes) {
 void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manager) {
     // Enemies chase over the run's navigation mesh, loaded once and kept across scene loads.
     LoadMissionNavMesh(parts.scene->engine());
+    parts.scene->CreateRoot("Cover").AddComponent<CoverMap>(level.cover);
     GameObject& routes = parts.scene->CreateRoot("Waypoints");
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
         const EnemyGroup& source = level.groups[g];
@@ -87,8 +91,8 @@ void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manage
                 route.AddChild("Point" + std::to_string(w)).transform.localPosition = spawn.waypoints[w];
             }
             GameObject& enemy = group.AddChild(spawn.name);
-            // Each group's enemies play at its mission's difficulty (reaction time and aim).
-            BuildAiEnemy(enemy, int(g + 1));
+            // Each group's enemies play at its mission's skill, with the behaviours the level gives.
+            BuildAiEnemy(enemy, EnemySkill::OfMission(int(g + 1)), spawn.behaviours);
             if (MeshLibrary* meshes = parts.scene->engine().Get<MeshLibrary>()) {
                 AddPartRenderers(enemy, *meshes);
             }

@@ -105,7 +105,7 @@ public:
         GameObject& enemy = group->AddChild(name);
         enemy.transform.localPosition = waypoints.front();
         enemy.transform.localEulerAngles.y = yaw;
-        EnemyBrain& brain = BuildAiEnemy(enemy, difficulty);
+        EnemyBrain& brain = BuildAiEnemy(enemy, EnemySkill::OfMission(difficulty));
         brain.waypointGroup = &route;
         return brain;
     }

@@ -44,14 +44,33 @@ TEST_F(DamageTest, DamageThatIsNotANumberIsIgnoredAndNegativeDamageNeverHeals) {
     EXPECT_FLOAT_EQ(Damage().hitPoints, 100);
 }
 
-TEST_F(DamageTest, ADeadEnemyTipsOverBackwards) {
-    Damage().ApplyDamage(200, {0, 0, 1}, {}, nullptr, true);
+struct FallCase {
+    const char* name;
+    glm::vec3 shotDirection; // the way the killing shot travelled; the enemy faces +z
+    glm::vec3 fallEuler;     // the body model's Euler angles once lying
+};
+
+class EnemyFallTest : public DamageTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(EnemyFallTest, ADeadEnemyFallsTheWayTheKillingShotPushedIt) {
+    Damage().ApplyDamage(200, GetParam().shotDirection, {}, nullptr, true);
     arena.Frames(60);
     const auto* body = enemy->GetComponent<EnemyCharacter>();
     EXPECT_TRUE(body->dead());
     EXPECT_FLOAT_EQ(body->fallProgress(), 1.0f);
-    EXPECT_FLOAT_EQ(enemy->Child(0)->transform.localEulerAngles.x, -90.0f);
+    const glm::vec3 euler = enemy->Child(0)->transform.localEulerAngles;
+    EXPECT_NEAR(euler.x, GetParam().fallEuler.x, 0.01f);
+    EXPECT_NEAR(euler.z, GetParam().fallEuler.z, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyFallTest,
+    ::testing::Values(FallCase{"ShotFromTheFrontFallsOnItsBack", {0, 0, -1}, {-90, 0, 0}},
+                      FallCase{"ShotFromBehindFallsOnItsFace", {0, 0, 1}, {90, 0, 0}},
+                      // Pushed toward +x, its right: it falls over that side.
+                      FallCase{"ShotFromTheLeftFallsToTheRight", {1, 0, 0}, {0, 0, -90}},
+                      FallCase{"ShotFromTheRightFallsToTheLeft", {-1, 0, 0}, {0, 0, 90}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DamageTest, AnEnemyPlacedFromATemplateReportsOnlyItsOwnDeath) {
     int templateDeaths = 0;

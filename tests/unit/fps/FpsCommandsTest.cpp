@@ -134,7 +134,9 @@ TEST_F(FpsCommandsTest, GodModeLastsAcrossSceneLoadsAndDamageStillApplies) {
 
 TEST_F(FpsCommandsTest, EnemiesListsTheCurrentGroup) {
     Run("hit 1 torso 30 5");
-    EXPECT_EQ(Run("enemies"), "Group1/Enemy1 1 100 3.1 0 7.3\nGroup1/Enemy2 1 70 -2.7 0 9.9\n");
+    // Bodies without a brain stand idle: the state and the animation close each line.
+    EXPECT_EQ(Run("enemies"), "Group1/Enemy1 1 100 3.1 0 7.3 state=idle anim=idle\n"
+                              "Group1/Enemy2 1 70 -2.7 0 9.9 state=idle anim=idle\n");
 }
 
 } // namespace s30::test

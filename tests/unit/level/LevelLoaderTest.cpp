@@ -53,6 +53,25 @@ TEST(LevelLoader, AcceptsAMinimalLevelAndReadsItsValues) {
     EXPECT_EQ(level.spawns[0].eulerAngles, glm::vec3(0, 90, 0));
     EXPECT_EQ(level.groups[4].enemies[0].waypoints[1], glm::vec3(2, 0, 2));
     EXPECT_EQ(level.groups[4].enemies[0].uniformHint, -1);
+    // Without a list an enemy may do everything; without cover points the level has none.
+    EXPECT_EQ(level.groups[4].enemies[0].behaviours, kEveryEnemyBehaviour);
+    EXPECT_TRUE(level.cover.empty());
+}
+
+TEST(LevelLoader, ReadsEachEnemysBehavioursAndTheCoverPoints) {
+    Json level = MinimalLevel();
+    level["groups"][0]["enemies"][0]["behaviours"] = {"patrol", "take_cover", "throw_grenade"};
+    level["cover"] = {{{"position", {3, 0, 4}}, {"yaw", 90}}};
+    const auto result = ParseLevel(level.dump(), "test.json");
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const EnemyBehaviours b = result.Value().groups[0].enemies[0].behaviours;
+    EXPECT_TRUE(Has(b, EnemyBehaviour::Patrol));
+    EXPECT_TRUE(Has(b, EnemyBehaviour::TakeCover));
+    EXPECT_TRUE(Has(b, EnemyBehaviour::ThrowGrenade));
+    EXPECT_FALSE(Has(b, EnemyBehaviour::Flank));
+    ASSERT_EQ(result.Value().cover.size(), 1u);
+    EXPECT_EQ(result.Value().cover[0].position, glm::vec3(3, 0, 4));
+    EXPECT_NEAR(result.Value().cover[0].Toward().x, 1.0f, 1e-5f);
 }
 
 struct BrokenLevelCase {
@@ -112,6 +131,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "/groups/2/enemies/0/waypoints: expected 2 to 64 entries, got 1"},
         BrokenLevelCase{"uniform out of range", [](Json& l) { l["groups"][0]["enemies"][0]["uniform"] = 5; },
                         "/groups/0/enemies/0/uniform: expected a uniform index from -1 to 4"},
+        BrokenLevelCase{"unknown behaviour",
+                        [](Json& l) {
+                            l["groups"][1]["enemies"][0]["behaviours"] = {"patrol", "dance"};
+                        },
+                        "/groups/1/enemies/0/behaviours/1: unknown behaviour \"dance\""},
+        BrokenLevelCase{"behaviour twice",
+                        [](Json& l) {
+                            l["groups"][1]["enemies"][0]["behaviours"] = {"flank", "flank"};
+                        },
+                        "/groups/1/enemies/0/behaviours/1: behaviour \"flank\" listed twice"},
+        BrokenLevelCase{"behaviour as number",
+                        [](Json& l) { l["groups"][1]["enemies"][0]["behaviours"] = {3}; },
+                        "/groups/1/enemies/0/behaviours/0: expected a behaviour name"},
+        BrokenLevelCase{"cover point without a yaw",
+                        [](Json& l) {
+                            l["cover"] = {{{"position", {1, 0, 1}}}};
+                        },
+                        "/cover/0/yaw: missing key"},
+        BrokenLevelCase{"cover yaw out of range",
+                        [](Json& l) {
+                            l["cover"] = {{{"position", {1, 0, 1}}, {"yaw", 720}}};
+                        },
+                        "/cover/0/yaw: expected a number from -360 to 360"},
         BrokenLevelCase{"groups not an array",
                         [](Json& l) {
                             l["groups"] = {{"a", 1}};

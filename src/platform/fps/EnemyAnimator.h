@@ -1,0 +1,66 @@
+#pragma once
+// Animates an enemy's figure (the parts EnemyBodyBuilder lays out under "Meshes") from what its body
+// and brain are doing: the clip for the legs or whole body (SoldierPose's clips: idle, walk and run
+// in step with the ground covered, turning on the spot, aiming, the recoil of each shot, reloading,
+// kneeling in cover and rising to peek, climbing, a flinch away from a hit, the death), and, while
+// the enemy is fighting, the upper body holding its aim over whatever the legs do. Clip changes
+// cross-fade over fadeSeconds.
+//
+// Only figures that can be seen are posed: within nearDistance of the player's eye every frame when
+// in front of it (or within kCloseDistance whatever the view), beyond it one frame in farEvery, and
+// beyond farDistance not at all. Figures left unposed keep their last pose.
+#include "platform/engine/Component.h"
+#include "platform/fps/SoldierPose.h"
+
+#include <array>
+#include <glm/glm.hpp>
+
+namespace s30 {
+
+class EnemyAi;
+class EnemyBrain;
+class EnemyCharacter;
+class GameObject;
+
+class EnemyAnimator : public CloneableComponent<EnemyAnimator> {
+public:
+    static constexpr float kCloseDistance = 6.0f;
+
+    float nearDistance = 20.0f;
+    float farDistance = 60.0f;
+    int farEvery = 3;
+    float fadeSeconds = 0.2f;
+
+    // What plays on the legs or whole body now.
+    SoldierAnim anim() const;
+    // How many frames it has posed the figure, for checks of the distance rule.
+    long posedFrames() const { return posed; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool Visible(int& stride) const;
+    SoldierPose Evaluate(SoldierAnim anim, float dt);
+    void Apply(const SoldierPose& pose);
+
+    EnemyAi* ai = nullptr;
+    EnemyBrain* brain = nullptr;
+    EnemyCharacter* body = nullptr;
+    std::array<GameObject*, 7> parts{};
+    std::array<glm::vec3, 7> rest{};
+    SoldierAnim playing = SoldierAnim::Idle;
+    SoldierPose shown;
+    SoldierPose fadeFrom;
+    float fade = 1.0f;
+    float phase = 0.0f;
+    float clipTime = 0.0f;
+    float aimWeight = 0.0f;
+    float lastYaw = 0.0f;
+    float yawRate = 0.0f;
+    float pending = 0.0f;
+    long frame = 0;
+    long posed = 0;
+};
+
+} // namespace s30
