@@ -9,7 +9,7 @@ packages=(
   libbullet-dev librecast-dev
   libopenal-dev
   libfontconfig-dev fonts-dejavu-core
-  libstb-dev libsqlite3-dev nlohmann-json3-dev
+  libstb-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   clang-format

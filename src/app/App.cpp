@@ -1,17 +1,20 @@
 #include "app/App.h"
 
+#include <SDL.h>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "app/AppContext.h"
 #include "app/RunServices.h"
+#include "app/ScriptFiles.h"
 #include "app/WindowedRun.h"
 #include "app/bench/BenchmarkRun.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
+#include "platform/os/DataDirectory.h"
+#include "platform/os/DataFolderLock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SceneTable.h"
@@ -24,15 +27,19 @@ namespace s30 {
 
 namespace {
 
-bool RunScriptFile(Console& console, Engine& engine, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "error: --exec: cannot read '" << path << "'\n";
+// One copy of the game per record: a second one would write its own balances over the first's.
+bool SecondCopy(const DataFolderLock& lock, const std::filesystem::path& folder, bool windowed) {
+    if (lock.Status() == DataFolderLock::State::Unlockable) {
+        std::cerr << "strike30: record: " << lock.Problem()
+                  << "; another copy of the game on this record would not be stopped\n";
+    }
+    if (lock.Status() != DataFolderLock::State::TakenByPeer) {
         return false;
     }
-    std::string line;
-    while (!engine.QuitRequested() && std::getline(in, line)) {
-        console.Execute(line);
+    const std::string message = "strike30: already running on the record in " + folder.string();
+    std::cerr << message << "\n";
+    if (windowed) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Strike30", message.c_str(), nullptr);
     }
     return true;
 }
@@ -51,6 +58,11 @@ int RunGame(const CommandLine& cl) {
     if (const std::string refusal = BenchmarkRun::Refusal(cl); !refusal.empty()) {
         std::cerr << "strike30: " << refusal << "\n";
         return 2;
+    }
+    const std::filesystem::path dataFolder = ResolveDataDirectory(cl.dataDir);
+    const DataFolderLock lock(dataFolder);
+    if (SecondCopy(lock, dataFolder, !cl.headless)) {
+        return 1;
     }
     RunServices services(cl, *config);
     if (!services.error().empty()) {
@@ -89,7 +101,19 @@ int RunGame(const CommandLine& cl) {
         if (engine.QuitRequested()) {
             break;
         }
-        setupFailed = !RunScriptFile(console, engine, file) || setupFailed;
+        std::string scriptError;
+        const auto lines = ReadScriptFile(file, scriptError);
+        if (!lines) {
+            std::cerr << "strike30: " << scriptError << "\n";
+            setupFailed = true;
+            continue;
+        }
+        for (const std::string& line : *lines) {
+            if (engine.QuitRequested()) {
+                break;
+            }
+            console.Execute(line);
+        }
     }
     for (const auto& command : cl.commands) {
         if (engine.QuitRequested()) {

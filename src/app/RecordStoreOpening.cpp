@@ -4,17 +4,20 @@
 
 #include "platform/os/DataDirectory.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/RecordNotices.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace s30 {
 
-std::unique_ptr<PreferenceStore> OpenRecordStore(const std::string& dataDirectory, std::ostream& messages) {
+std::unique_ptr<PreferenceStore> OpenRecordStore(const std::string& dataDirectory, std::ostream& messages,
+                                                 RecordNotices& notices) {
     std::string reason;
     try {
         SqlitePreferenceStoreOptions options;
         options.report = [&messages](const std::string& line) {
             messages << "strike30: record: " << line << "\n";
         };
+        options.notice = [&notices](RecordProblem problem) { notices.Post(problem); };
         return std::make_unique<SqlitePreferenceStore>(ResolveDataDirectory(dataDirectory),
                                                        std::move(options));
     } catch (const std::exception& e) {
@@ -22,6 +25,7 @@ std::unique_ptr<PreferenceStore> OpenRecordStore(const std::string& dataDirector
     }
     messages << "strike30: record: cannot open the player record (" << reason
              << "); progress is kept in memory for this run only\n";
+    notices.Post(RecordProblem::NotSaved);
     return std::make_unique<MemoryPreferenceStore>();
 }
 

@@ -9,8 +9,11 @@
 namespace s30 {
 
 class PreferenceStore;
+class RecordNotices;
 
-// `dataDirectory` as given by --data (empty: the default place).
-std::unique_ptr<PreferenceStore> OpenRecordStore(const std::string& dataDirectory, std::ostream& messages);
+// `dataDirectory` as given by --data (empty: the default place). Problems the player must be told
+// of go to `notices` as well as to `messages`.
+std::unique_ptr<PreferenceStore> OpenRecordStore(const std::string& dataDirectory, std::ostream& messages,
+                                                 RecordNotices& notices);
 
 } // namespace s30

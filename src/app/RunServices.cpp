@@ -24,9 +24,10 @@ constexpr uint64_t kHeadlessSeed = 30;
 } // namespace
 
 RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
-    : config(gameConfig), store(OpenRecordStore(cl.dataDir, std::cerr)), urls(!cl.headless) {
+    : config(gameConfig), store(OpenRecordStore(cl.dataDir, std::cerr, recordNotices)), urls(!cl.headless) {
     gameEngine.Seed(cl.seed.value_or(kHeadlessSeed));
     gameEngine.Provide<PreferenceStore>(store.get());
+    gameEngine.Provide<RecordNotices>(&recordNotices);
     gameEngine.Provide<UrlOpener>(&urls);
     gameEngine.Provide<GameConfig>(&config);
     kits = std::make_unique<PlatformServices>(gameEngine, cl, config);

@@ -16,6 +16,7 @@
 #include "app/RecordSafePoints.h"
 #include "platform/engine/Engine.h"
 #include "platform/os/UrlOpener.h"
+#include "platform/prefs/RecordNotices.h"
 #include "scenes/GameConfig.h"
 
 namespace s30 {
@@ -49,6 +50,7 @@ private:
 
     std::string setupError;
     GameConfig config;
+    RecordNotices recordNotices;
     std::unique_ptr<PreferenceStore> store;
     UrlOpener urls;
     std::unique_ptr<AudioBackend> audioBackend;

@@ -1,7 +1,6 @@
 #include "app/WindowedRun.h"
 
 #include <SDL.h>
-#include <fstream>
 #include <iostream>
 
 #include "app/AppContext.h"
@@ -11,6 +10,7 @@
 #include "app/MouseCapture.h"
 #include "app/PlatformServices.h"
 #include "app/RunServices.h"
+#include "app/ScriptFiles.h"
 #include "app/ScriptRunner.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -27,13 +27,14 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     ScriptRunner scripts(console, engine);
     bool scriptMissing = false;
     for (const auto& file : cl.execFiles) {
-        std::ifstream in(file);
-        if (!in) {
-            std::cerr << "error: --exec: cannot read '" << file << "'\n";
+        std::string error;
+        const auto lines = ReadScriptFile(file, error);
+        if (!lines) {
+            std::cerr << "strike30: " << error << "\n";
             scriptMissing = true;
             continue;
         }
-        for (std::string line; std::getline(in, line);) {
+        for (const std::string& line : *lines) {
             scripts.AddLine(line);
         }
     }

@@ -1,9 +1,8 @@
 #include "scenes/GameConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/os/BoundedFile.h"
 #include "platform/os/UrlOpener.h"
 
 namespace s30 {
@@ -94,14 +93,14 @@ std::optional<GameConfig> ParseGameConfig(const std::string& text, const std::st
 }
 
 std::optional<GameConfig> LoadGameConfig(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    // A configuration is a few hundred bytes; a megabyte leaves room and stops /dev/zero.
+    constexpr std::size_t kMaxConfigBytes = 1u << 20;
+    BoundedRead read = ReadBoundedFile(path, kMaxConfigBytes);
+    if (!read.bytes) {
+        error = read.error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseGameConfig(text.str(), path, error);
+    return ParseGameConfig(*read.bytes, path, error);
 }
 
 } // namespace s30

@@ -1,10 +1,10 @@
 #include "platform/level/LevelLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/os/BoundedFile.h"
 
 namespace s30 {
 
@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Limits keep a hostile file from asking for absurd amounts of memory or work.
+// Limits keep a hostile file from asking for absurd amounts of memory or work (the mission level
+// is under 200 KB).
+constexpr std::size_t kMaxLevelBytes = 64u << 20;
 constexpr std::size_t kMaxSolids = 50000;
 constexpr std::size_t kMaxLights = 4096;
 constexpr std::size_t kMaxLadders = 1024;
@@ -380,12 +382,13 @@ LoadResult<LevelData> ParseLevel(std::string_view text, std::string_view sourceN
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // The library's message starts with its own exception id; keep only the readable part.
+    } catch (const Json::exception& error) {
+        // Any of the library's errors: a syntax error, or a number beyond a double's range (6e400).
+        // Its message starts with its own exception id; keep only the readable part.
         std::string message = error.what();
-        const auto readable = message.find("parse error");
+        const auto readable = message.find("] ");
         if (readable != std::string::npos) {
-            message = message.substr(readable);
+            message = message.substr(readable + 2);
         }
         return LoadResult<LevelData>::Failure(source + ": not valid JSON: " + message);
     }
@@ -400,19 +403,14 @@ LoadResult<LevelData> ParseLevel(std::string_view text, std::string_view sourceN
 
 LoadResult<LevelData> LoadLevel(const std::filesystem::path& path) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) {
+    if (!std::filesystem::exists(path, ignored)) {
         return LoadResult<LevelData>::Failure(path.string() + ": no such level file");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return LoadResult<LevelData>::Failure(path.string() + ": cannot open the level file");
+    BoundedRead read = ReadBoundedFile(path, kMaxLevelBytes);
+    if (!read.bytes) {
+        return LoadResult<LevelData>::Failure(read.error);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        return LoadResult<LevelData>::Failure(path.string() + ": cannot read the level file");
-    }
-    return ParseLevel(text.str(), path.string());
+    return ParseLevel(*read.bytes, path.string());
 }
 
 } // namespace s30

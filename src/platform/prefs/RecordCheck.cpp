@@ -1,5 +1,6 @@
 #include "platform/prefs/RecordCheck.h"
 
+#include "platform/prefs/RecordFiles.h"
 #include "platform/prefs/RecordSchema.h"
 #include "platform/prefs/WalHeader.h"
 
@@ -76,18 +77,55 @@ RecordCheckResult CheckRecordDatabase(sqlite3* db) {
     if (objects.firstColumn.empty() && userVersion == 0) {
         return {RecordVerdict::Blank, {}};
     }
-    QueryResult columns = Query(db, "SELECT name FROM pragma_table_info('prefs')");
-    if (columns.code != SQLITE_OK) {
-        return FromError(columns);
+    // The entry table exactly as this build makes it, with nothing attached: a view, a table without
+    // its key or with other columns, a trigger or an index on it would each pass a look at the column
+    // names, then lose writes or read the wrong rows.
+    QueryResult type = Query(db, "SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
+    if (type.code != SQLITE_OK) {
+        return FromError(type);
     }
-    if (columns.firstColumn != std::vector<std::string>{"key", "type", "value"}) {
-        return {RecordVerdict::Damaged, "the entry table is missing or has another shape"};
+    if (type.firstColumn.empty()) {
+        return {RecordVerdict::Damaged, "the entry table is missing"};
+    }
+    if (type.firstColumn != std::vector<std::string>{"table"}) {
+        return {RecordVerdict::Damaged, "the entry table is " + type.firstColumn.front() + ", not a table"};
+    }
+    QueryResult definition = Query(db, "SELECT sql FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE");
+    if (definition.code != SQLITE_OK) {
+        return FromError(definition);
+    }
+    if (definition.firstColumn != std::vector<std::string>{record::createTable}) {
+        return {RecordVerdict::Damaged,
+                "the entry table has another shape (" +
+                    (definition.firstColumn.empty() ? std::string() : definition.firstColumn.front()) + ")"};
+    }
+    QueryResult attached =
+        Query(db, "SELECT type || ' ' || name FROM sqlite_schema "
+                  "WHERE tbl_name = 'prefs' COLLATE NOCASE AND name <> 'prefs' COLLATE NOCASE");
+    if (attached.code != SQLITE_OK) {
+        return FromError(attached);
+    }
+    if (!attached.firstColumn.empty()) {
+        return {RecordVerdict::Damaged, "the entry table has a " + attached.firstColumn.front() + " on it"};
     }
     return {RecordVerdict::Sound, {}};
 }
 
 CheckedRecord OpenCheckedRecord(const std::filesystem::path& path, bool readOnly, int busyTimeoutMs) {
     CheckedRecord opened;
+    // Before anything opens them: a FIFO would block the open, and a link would lead outside the folder.
+    for (const std::filesystem::path& file : RecordCompanions(path)) {
+        const FileKind kind = OddFileKind(file);
+        if (kind.directory) {
+            opened.check = {RecordVerdict::Unavailable, file.string() + " is a directory"};
+            return opened;
+        }
+        if (!kind.odd.empty()) {
+            opened.check = {RecordVerdict::Damaged,
+                            file.filename().string() + " is " + kind.odd + ", not a regular file"};
+            return opened;
+        }
+    }
     std::filesystem::path wal = path.string() + "-wal";
     std::error_code error;
     // Shorter than SQLite's 100-byte header: SQLite would read a few stray bytes as a new, blank database.
@@ -105,7 +143,8 @@ CheckedRecord OpenCheckedRecord(const std::filesystem::path& path, bool readOnly
         opened.check = {RecordVerdict::Damaged, walProblem};
         return opened;
     }
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Never created here: a new record is made whole elsewhere and renamed into place.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     opened.db.reset(raw);

@@ -1,6 +1,6 @@
 #pragma once
 // Verdicts on a record database before the store trusts it: SQLite's quick_check, a schema version
-// this build knows, and the entry table in the expected shape. A database that SQLite cannot read
+// this build knows, and the entry table exactly as this build makes it. A database that SQLite cannot read
 // for reasons other than its content (permissions, locks, I/O) is unavailable, not damaged, so it
 // is never moved aside for them.
 #include "platform/prefs/SqliteHandles.h"
@@ -32,9 +32,10 @@ struct CheckedRecord {
     RecordCheckResult check;
 };
 
-// Opens a record (creating it unless read-only) and checks it, including the cases SQLite accepts
-// silently: an empty file and a write-ahead log with a broken header. Checkpoint on close is off,
-// so closing a record that is about to be moved aside leaves its files exactly as they were.
+// Opens an existing record (never creating one, never through a link) and checks it, including the
+// cases SQLite accepts silently: an empty file, a write-ahead log with a broken header, and files
+// that are not regular files (a FIFO would block the open; a link would lead out of the folder). Checkpoint
+// on close is off, so closing a record that is about to be moved aside leaves its files exactly as they were.
 CheckedRecord OpenCheckedRecord(const std::filesystem::path& path, bool readOnly, int busyTimeoutMs);
 
 } // namespace s30

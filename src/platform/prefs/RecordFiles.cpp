@@ -1,10 +1,14 @@
 #include "platform/prefs/RecordFiles.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace s30 {
@@ -92,13 +96,122 @@ std::string ReplaceDurably(const fs::path& temporary, const fs::path& target) {
 }
 
 std::string CopyDurably(const fs::path& source, const fs::path& target) {
-    fs::path temporary = target.string() + ".tmp";
-    std::error_code error;
-    fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        return "cannot copy " + source.string() + " to " + temporary.string() + ": " + error.message();
+    const fs::path temporary = TemporaryName(target, "tmp");
+    const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        return ErrnoText("cannot open", source);
     }
-    return ReplaceDurably(temporary, target);
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return "cannot copy " + source.string() + ": not a regular file";
+    }
+    std::string error;
+    const int out = CreateFileAnew(temporary, error);
+    if (out < 0) {
+        ::close(in);
+        return error;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            if (got < 0) {
+                error = ErrnoText("cannot read", source);
+            }
+            break;
+        }
+        for (ssize_t done = 0; done < got && error.empty();) {
+            const ssize_t wrote = ::write(out, buffer + done, size_t(got - done));
+            if (wrote < 0 && errno != EINTR) {
+                error = ErrnoText("cannot write", temporary);
+            }
+            done += wrote > 0 ? wrote : 0;
+        }
+        if (!error.empty()) {
+            break;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0 && error.empty()) {
+        error = ErrnoText("cannot write", temporary);
+    }
+    if (error.empty()) {
+        error = ReplaceDurably(temporary, target);
+    }
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+    }
+    return error;
+}
+
+FileKind OddFileKind(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return {};
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return {"a symbolic link"};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return {"a directory", true};
+    }
+    if (S_ISFIFO(info.st_mode)) {
+        return {"a FIFO"};
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        return {"a socket"};
+    }
+    return {"a device"};
+}
+
+fs::path TemporaryName(const fs::path& target, const std::string& label) {
+    return target.string() + "." + label + "-" + std::to_string(::getpid());
+}
+
+int CreateFileAnew(const fs::path& path, std::string& error) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        error = ErrnoText("cannot remove", path);
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = ErrnoText("cannot create", path);
+    }
+    return fd;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& directory) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        for (const char* prefix : {"record.db.creating", "record.db.tmp", "record.backup.db.tmp"}) {
+            const std::string stem(prefix);
+            if (name.compare(0, stem.size(), stem) != 0) {
+                continue;
+            }
+            // Names of older builds carry no process id; those with one are left to a process still running.
+            const std::string rest = name.substr(stem.size());
+            if (rest.size() > 1 && rest[0] == '-' && std::isdigit(static_cast<unsigned char>(rest[1]))) {
+                const long pid = std::strtol(rest.c_str() + 1, nullptr, 10);
+                const bool running =
+                    pid > 0 && pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+                if (running) {
+                    continue;
+                }
+            } else if (!rest.empty() && rest != "-journal" && rest != "-wal" && rest != "-shm") {
+                continue;
+            }
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : leftovers) {
+        ::unlink(path.c_str());
+    }
 }
 
 } // namespace s30

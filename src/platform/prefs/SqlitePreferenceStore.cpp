@@ -4,9 +4,11 @@
 #include "platform/prefs/RecordFiles.h"
 #include "platform/prefs/RecordSchema.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unistd.h>
 
 namespace s30 {
 namespace fs = std::filesystem;
@@ -15,6 +17,20 @@ namespace {
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// Out of space, or past the size the system lets this process write: to the player, a full disk.
+bool NoRoom(int resultCode, int systemErrno) {
+    return (resultCode & 0xff) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EFBIG ||
+           systemErrno == EDQUOT;
+}
+
+// The system's error code of the last failed write to the main database file (SQLite reports a
+// full disk as SQLITE_FULL, but a file-size limit or a quota only as an I/O error).
+int LastErrno(sqlite3* db) {
+    int code = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &code);
+    return code;
 }
 
 std::string ErrorKind(int resultCode) {
@@ -62,6 +78,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDirectory,
         options.deferCommitsForTest = true;
     }
     Open();
+    if (!writable) {
+        Notify(diskFull      ? RecordProblem::DiskFull
+               : showingCopy ? RecordProblem::CopyShown
+                             : RecordProblem::NotSaved);
+    }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -109,6 +130,7 @@ void SqlitePreferenceStore::Open() {
         Unavailable("cannot create the data directory " + directory.string() + ": " + error.message());
         return;
     }
+    RemoveLeftoverTemporaries(directory);
     if (!Exists(recordPath)) {
         // A log or index without its database would be replayed into a new one; keep it aside instead.
         if (Exists(RecordCompanions(recordPath)[1]) || Exists(RecordCompanions(recordPath)[2])) {
@@ -121,35 +143,57 @@ void SqlitePreferenceStore::Open() {
             RecoverFromDamage("the file is missing");
             return;
         }
-        CreateRecord();
+        if (std::string created = CreateRecord(); !created.empty()) {
+            Unavailable("cannot create " + recordPath.string() + ": " + created);
+            return;
+        }
     }
     OpenRecord();
 }
 
-// A new record is made complete under a temporary name and renamed into place, so a run killed while
-// creating it never leaves an empty or half-made record (which would have to be taken for damage).
-void SqlitePreferenceStore::CreateRecord() {
-    const fs::path temporary = directory / (std::string(record::recordFile) + ".creating");
-    std::error_code ignored;
-    // Only this store writes the temporary file: a leftover one is an interrupted creation, empty of
-    // any progress.
-    fs::remove(temporary, ignored);
-    fs::remove(fs::path(temporary.string() + "-journal"), ignored);
+// A new record is made complete under a temporary name and renamed into place, so a run killed or
+// stopped by a full disk while creating it never leaves an empty or half-made record (which would
+// have to be taken for damage). Returns why it could not be made, empty on success.
+std::string SqlitePreferenceStore::CreateRecord() {
+    const fs::path temporary = TemporaryName(recordPath, "creating");
+    auto removeTemporary = [&temporary] {
+        ::unlink(temporary.c_str());
+        ::unlink((temporary.string() + "-journal").c_str());
+    };
+    std::string error;
+    const int fd = CreateFileAnew(temporary, error);
+    if (fd < 0) {
+        return error;
+    }
+    ::close(fd);
+    ::unlink((temporary.string() + "-journal").c_str());
     sqlite3* raw = nullptr;
     const int rc =
-        sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     SqliteDb fresh(raw);
     if (rc != SQLITE_OK) {
-        return; // OpenRecord reports what stops the record from being made
+        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        fresh.reset();
+        removeTemporary();
+        return error;
     }
-    const std::string create = std::string("PRAGMA journal_mode=DELETE; BEGIN IMMEDIATE; ") +
+    // The journal stays in memory: until the rename, the file is nobody's record.
+    const std::string create = std::string("PRAGMA journal_mode=MEMORY; BEGIN IMMEDIATE; ") +
                                record::createTable +
                                "; PRAGMA user_version=" + std::to_string(record::schemaVersion) + "; COMMIT";
-    const bool made = sqlite3_exec(fresh.get(), create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    fresh.reset();
-    if (made) {
-        ReplaceDurably(temporary, recordPath);
+    if (const int made = sqlite3_exec(fresh.get(), create.c_str(), nullptr, nullptr, nullptr);
+        made != SQLITE_OK) {
+        error = sqlite3_errmsg(fresh.get());
+        diskFull = NoRoom(made, LastErrno(fresh.get()));
     }
+    fresh.reset();
+    if (error.empty()) {
+        error = ReplaceDurably(temporary, recordPath);
+    }
+    if (!error.empty()) {
+        removeTemporary();
+    }
+    return error;
 }
 
 // Opens record.db for writing, recovering from damage; when it cannot be written, reads what it can.
@@ -241,6 +285,14 @@ void SqlitePreferenceStore::RecoverFromDamage(const std::string& detail) {
     }
     lastError = message;
     reporter.Always(message);
+    const bool restored = Exists(recordPath);
+    if (!restored) {
+        if (std::string created = CreateRecord(); !created.empty()) {
+            Unavailable("cannot create " + recordPath.string() + ": " + created);
+            return;
+        }
+    }
+    Notify(restored ? RecordProblem::Restored : RecordProblem::StartedAfresh);
 
     CheckedRecord opened = OpenCheckedRecord(recordPath, false, options.busyTimeoutMs);
     if (opened.check.verdict != RecordVerdict::Sound && opened.check.verdict != RecordVerdict::Blank) {
@@ -257,18 +309,30 @@ void SqlitePreferenceStore::RecoverFromDamage(const std::string& detail) {
     LoadEntries();
 }
 
+// The record cannot be written: what it still holds is shown, or else the last good copy, so the run
+// shows the player's progress even though nothing is saved.
 void SqlitePreferenceStore::OpenReadOnly(const fs::path& path, const std::string& reason) {
     Unavailable(reason);
-    LoadReadOnly(path);
+    if (!LoadReadOnly(path) && path == recordPath && Exists(backupPath) && LoadReadOnly(backupPath)) {
+        reporter.Always("showing the progress of the last good copy " + backupPath.string() + ", read-only");
+    }
 }
 
-// Loads what can still be read so the run shows the player's progress even though nothing is saved.
-void SqlitePreferenceStore::LoadReadOnly(const fs::path& path) {
+bool SqlitePreferenceStore::LoadReadOnly(const fs::path& path) {
     CheckedRecord opened = OpenCheckedRecord(path, true, options.busyTimeoutMs);
-    if (opened.check.verdict == RecordVerdict::Sound) {
-        db = std::move(opened.db);
-        LoadEntries();
-        db.reset();
+    if (opened.check.verdict != RecordVerdict::Sound) {
+        return false;
+    }
+    db = std::move(opened.db);
+    LoadEntries();
+    db.reset();
+    showingCopy = path == backupPath;
+    return true;
+}
+
+void SqlitePreferenceStore::Notify(RecordProblem problem) {
+    if (options.notice && notified.insert(problem).second) {
+        options.notice(problem);
     }
 }
 
@@ -429,6 +493,10 @@ void SqlitePreferenceStore::Fail(const std::string& kind, const std::string& mes
     ++writeFailures;
     lastError = message;
     reporter.Once(kind, message + "; changes are kept in memory for this run");
+    if (writable) { // a record that cannot be written at all was told of when it opened
+        const bool full = kind == ErrorKind(SQLITE_FULL) || NoRoom(SQLITE_OK, LastErrno(db.get()));
+        Notify(full ? RecordProblem::DiskFull : RecordProblem::NotSaved);
+    }
 }
 
 void SqlitePreferenceStore::SafePoint() {
@@ -455,16 +523,28 @@ void SqlitePreferenceStore::Checkpoint() {
 }
 
 void SqlitePreferenceStore::RefreshBackup() {
-    fs::path temporary = backupPath.string() + ".tmp";
-    std::error_code ignored;
-    // Only this store writes the temporary copy, so a leftover one is from an interrupted refresh.
-    fs::remove(temporary, ignored);
-    fs::remove(temporary.string() + "-journal", ignored);
-
-    auto failed = [this](const std::string& why) {
+    const fs::path temporary = TemporaryName(backupPath, "tmp");
+    auto removeTemporary = [&temporary] {
+        for (const fs::path& file : RecordCompanions(temporary)) {
+            ::unlink(file.c_str());
+        }
+        ::unlink((temporary.string() + "-journal").c_str());
+    };
+    removeTemporary();
+    auto failed = [this, &removeTemporary](const std::string& why) {
+        removeTemporary();
         lastError = "cannot refresh the copy " + backupPath.string() + ": " + why;
         reporter.Once("backup", lastError + "; the previous copy is kept");
     };
+    // Made anew here, so VACUUM INTO (which takes an empty file) can never write through a planted link.
+    std::string createError;
+    const int fd = CreateFileAnew(temporary, createError);
+    if (fd < 0) {
+        failed(createError);
+        return;
+    }
+    ::close(fd);
+
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db.get(), "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
         failed(sqlite3_errmsg(db.get()));
@@ -481,12 +561,15 @@ void SqlitePreferenceStore::RefreshBackup() {
 
     CheckedRecord copy = OpenCheckedRecord(temporary, false, options.busyTimeoutMs);
     if (copy.check.verdict != RecordVerdict::Sound) {
+        copy.db.reset();
         failed("the new copy fails its check (" + copy.check.detail + ")");
         return;
     }
     // A plain rollback-journal file, so the copy is one self-contained file that opens read-only.
     if (sqlite3_exec(copy.db.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failed(sqlite3_errmsg(copy.db.get()));
+        const std::string why = sqlite3_errmsg(copy.db.get());
+        copy.db.reset();
+        failed(why);
         return;
     }
     copy.db.reset();

@@ -19,6 +19,7 @@
 // - One connection, used on the main thread only.
 #include "platform/prefs/OnceReporter.h"
 #include "platform/prefs/PrefTable.h"
+#include "platform/prefs/RecordNotices.h"
 #include "platform/prefs/SqliteHandles.h"
 
 #include <filesystem>
@@ -28,7 +29,9 @@ namespace s30 {
 
 struct SqlitePreferenceStoreOptions {
     OnceReporter::Sink report; // one-line messages; standard error when empty
-    int busyTimeoutMs = 250;   // how long a write waits for another process holding the lock
+    // Problems the player must be told of, beside the messages; none are posted when empty.
+    std::function<void(RecordProblem)> notice;
+    int busyTimeoutMs = 250; // how long a write waits for another process holding the lock
     // Test only, off by default: writes wait for the next safe point instead of committing at once,
     // so a crash loses them. The crash-safety test turns it on (S30_TEST_ACK_BEFORE_COMMIT=1 in the
     // environment) to show that it detects lost writes; nothing else may set it.
@@ -69,11 +72,12 @@ public:
 private:
     void Open();
     void OpenRecord();
-    void CreateRecord();
+    std::string CreateRecord();
     void RecoverFromDamage(const std::string& detail);
     void Unavailable(const std::string& reason);
     void OpenReadOnly(const std::filesystem::path& path, const std::string& reason);
-    void LoadReadOnly(const std::filesystem::path& path);
+    bool LoadReadOnly(const std::filesystem::path& path);
+    void Notify(RecordProblem problem);
     bool Configure(bool blank);
     void LoadEntries();
     bool Exec(const char* sql);
@@ -96,6 +100,9 @@ private:
     int transactionDepth = 0;
     bool writable = false;
     bool backupStale = true;
+    bool showingCopy = false; // the entries came from the last good copy, read-only
+    bool diskFull = false;    // the record could not be made for want of space
+    std::set<RecordProblem> notified;
     std::string unavailableReason;
     uint64_t writeFailures = 0;
     std::string lastError;

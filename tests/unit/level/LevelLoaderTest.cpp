@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/level/LevelLoader.h"
 
@@ -200,6 +202,33 @@ TEST(LevelLoader, ReportsTextThatIsNotJsonWithItsPosition) {
         << result.Error();
 }
 
+// Every error of the JSON library is an error result naming the file, never an escaping exception.
+TEST(LevelLoader, ReportsEveryJsonLibraryErrorWithTheFile) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{\"format\": \"strike30-level\", \"start\": 6e400}", "number overflow"},
+        {"{\"start\": -1e99999}", "number overflow"},
+        {"[1, 2", "parse error"},
+        {"{\"a\": \"\\ud800\"}", "parse error"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLevel(c.text, "odd.json");
+        ASSERT_FALSE(result.Ok()) << c.text;
+        EXPECT_NE(result.Error().find(std::string("odd.json: not valid JSON: ") + c.error), std::string::npos)
+            << result.Error();
+    }
+}
+
+// The input that once took the loader down, kept in the fuzz corpus.
+TEST(LevelLoader, ReportsTheFuzzCrashInputAsAnError) {
+    const std::string path = std::string(S30_LEVEL_FUZZ_CORPUS) + "/number-overflow.json";
+    const auto result = LoadLevel(path);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), path + ": not valid JSON: number overflow parsing '6e400'");
+}
+
 TEST(LevelLoader, ReportsTopLevelValuesThatAreNotObjects) {
     for (const char* text : {"[]", "42", "\"level\"", "null"}) {
         const auto result = ParseLevel(text, "odd.json");
@@ -237,8 +266,18 @@ TEST(LevelLoader, ReportsAMissingFileOrADirectoryByName) {
     const auto missing = LoadLevel("/nonexistent/levels/nothing.json");
     ASSERT_FALSE(missing.Ok());
     EXPECT_EQ(missing.Error(), "/nonexistent/levels/nothing.json: no such level file");
-    const auto directory = LoadLevel(std::filesystem::temp_directory_path());
-    EXPECT_FALSE(directory.Ok());
+    // Files that are not regular are refused before they are read: a FIFO would block, /dev/zero never ends.
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("level-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& odd :
+         {std::filesystem::temp_directory_path(), std::filesystem::path("/dev/zero"), fifo}) {
+        const auto result = LoadLevel(odd);
+        ASSERT_FALSE(result.Ok()) << odd;
+        EXPECT_EQ(result.Error().rfind(odd.string() + ": ", 0), 0u) << result.Error();
+        EXPECT_NE(result.Error().find("not a"), std::string::npos) << result.Error();
+    }
+    std::filesystem::remove(fifo);
 }
 
 TEST(LevelLoader, LoadsTheMissionLevel) {

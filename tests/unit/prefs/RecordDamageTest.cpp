@@ -1,4 +1,5 @@
 #include "RecordTestSupport.h"
+#include "platform/prefs/RecordFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_F(RecordDamage, ALogWithoutItsRecordIsMovedAsideRatherThanReplayedIntoANewO
 
 TEST_F(RecordDamage, WhenTheCopyCannotBeRestoredTheRunReadsItAndNeverReplacesIt) {
     WriteBytes(RecordPath(), "garbage");
-    fs::create_directory(RecordPath().string() + ".tmp"); // where the restored copy would be written
+    fs::create_directory(TemporaryName(RecordPath(), "tmp")); // where the restored copy would be written
     std::string copy = ReadBytes(BackupPath());
     Open();
     EXPECT_FALSE(Store().Writable());

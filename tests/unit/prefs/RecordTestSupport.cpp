@@ -123,6 +123,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& directory, const std::st
 void RecordFixtureBase::Open() {
     SqlitePreferenceStoreOptions options;
     options.report = [this](const std::string& message) { messages.push_back(message); };
+    options.notice = [this](RecordProblem problem) { notices.push_back(problem); };
     store = std::make_unique<SqlitePreferenceStore>(dir.Path(), options);
 }
 

@@ -70,6 +70,7 @@ protected:
 
     TempDirectory dir;
     std::vector<std::string> messages;
+    std::vector<RecordProblem> notices; // what the player would be told, in order
     std::unique_ptr<SqlitePreferenceStore> store;
 };
 
