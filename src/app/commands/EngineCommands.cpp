@@ -146,7 +146,12 @@ void RegisterEngineCommands(AppContext& c) {
             if (type == "int") {
                 c.prefs.SetInt(key, a.Int(3));
             } else if (type == "float") {
-                c.prefs.SetFloat(key, a.Float(3));
+                // Infinities and NaN are refused like numbers beyond float range: the record holds neither.
+                const float value = a.Float(3);
+                if (!std::isfinite(value)) {
+                    throw ConsoleError{"'" + a[3] + "' is not a number"};
+                }
+                c.prefs.SetFloat(key, value);
             } else {
                 throw ConsoleError{"unknown type '" + type + "' (int, float or string)"};
             }

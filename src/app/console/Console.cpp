@@ -79,8 +79,7 @@ float CommandArgs::Float(std::size_t i) const {
     const std::string& w = words[i];
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-    // Infinities and NaN are refused like numbers beyond float range: no setting can hold them.
-    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value)) {
+    if (ec != std::errc() || ptr != w.data() + w.size()) {
         throw ConsoleError{"'" + w + "' is not a number"};
     }
     return value;

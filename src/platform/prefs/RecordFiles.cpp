@@ -39,12 +39,12 @@ std::string TimeStamp() {
     return text;
 }
 
-bool Exists(const fs::path& path) {
+} // namespace
+
+bool EntryExists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
-
-} // namespace
 
 std::vector<fs::path> RecordCompanions(const fs::path& database) {
     return {database, fs::path(database.string() + "-wal"), fs::path(database.string() + "-shm")};
@@ -59,13 +59,13 @@ MoveAsideResult MoveAside(const fs::path& database, const std::string& label) {
         std::vector<fs::path> targets = RecordCompanions(name);
         bool taken = false;
         for (const fs::path& target : targets) {
-            taken = taken || Exists(target);
+            taken = taken || EntryExists(target);
         }
         if (taken) {
             continue;
         }
         for (size_t i = 0; i < sources.size(); ++i) {
-            if (!Exists(sources[i])) {
+            if (!EntryExists(sources[i])) {
                 continue;
             }
             // RENAME_NOREPLACE keeps the promise never to replace a file even if one appears meanwhile.

@@ -8,6 +8,9 @@
 
 namespace s30 {
 
+// Whether anything (a dangling link too) stands at `path`.
+bool EntryExists(const std::filesystem::path& path);
+
 // The database file followed by its write-ahead log and shared-memory index.
 std::vector<std::filesystem::path> RecordCompanions(const std::filesystem::path& database);
 
