@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frontend/MissionCatalogue.h"
+#include "record/PlayerRecord.h"
 
 namespace s30 {
 
@@ -18,7 +18,7 @@ int FrontendNumbers::StarsShown(int stored) {
 }
 
 int FrontendNumbers::OpeningMission(int unlockedLevels) {
-    return std::clamp(unlockedLevels, 1, MissionCatalogue::kMissionCount);
+    return PlayerRecord::OfferedMission(unlockedLevels);
 }
 
 int FrontendNumbers::PageOf(int mission) {

@@ -30,7 +30,8 @@ public:
     // The slider value shown for a stored sensitivity: within [minValue, maxValue], and `fallback`
     // for a value that is not a number.
     static float SliderValue(float stored, float minValue, float maxValue, float fallback);
-    // The nearest whole percentage of a value already brought into range, halves to even.
+    // The nearest whole percentage of a value, halves to even; a value far outside any slider's
+    // range is held within ±1e6 first so the conversion stays defined.
     static int Percent(float value);
     // "50%".
     static std::string PercentText(float value);

@@ -190,12 +190,8 @@ void LevelSelection::ShowStarTotal() {
     if (!stars || !prefs) {
         return;
     }
-    // Each stored count is brought to 0..3 first, so the total stays within 0..90.
-    int total = 0;
-    for (int mission = 1; mission <= MissionCatalogue::kMissionCount; ++mission) {
-        total += FrontendNumbers::StarsShown(PlayerRecord::Stars(*prefs, mission));
-    }
-    stars->text = std::to_string(total) + "/90";
+    // The counts as stored, out-of-range ones included (only the painted star slots are clamped).
+    stars->text = std::to_string(PlayerRecord::StarTotal(*prefs)) + "/90";
 }
 
 void LevelSelection::PaintStars(GameObject& levelButton) {

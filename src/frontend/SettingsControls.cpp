@@ -1,5 +1,6 @@
 #include "frontend/SettingsControls.h"
 
+#include <cmath>
 #include <string>
 
 #include "frontend/FrontendNumbers.h"
@@ -85,12 +86,10 @@ void SettingsControls::ShowSensitivityText(const PreferenceStore* prefs) {
     if (!prefs || !sliderText) {
         return;
     }
-    // The text agrees with the slider: a stored value outside its range shows as the nearest end.
-    const float lo = sliderImage ? sliderImage->minValue : kSliderMin;
-    const float hi = sliderImage ? sliderImage->maxValue : kSliderMax;
-    const float shown =
-        FrontendNumbers::SliderValue(PlayerRecord::Sensitivity(*prefs), lo, hi, DefaultSensitivity());
-    sliderText->text = FrontendNumbers::PercentText(shown);
+    // The stored value itself, not the slider's: a stored 0.98 shows 98% though the slider stops at
+    // its end. Only a value that is not a number falls back on the default, as the slider does.
+    const float stored = PlayerRecord::Sensitivity(*prefs);
+    sliderText->text = FrontendNumbers::PercentText(std::isnan(stored) ? DefaultSensitivity() : stored);
 }
 
 void SettingsControls::SetMusic(PreferenceStore* prefs, bool on) {

@@ -18,7 +18,7 @@ class Text;
 
 class SettingsControls {
 public:
-    // The slider's range as the scenes lay it out; the text falls back on it without a slider.
+    // The slider's range as the scenes lay it out.
     static constexpr float kSliderMin = 0.05f;
     static constexpr float kSliderMax = 0.95f;
 

@@ -8,10 +8,14 @@
 
 namespace s30 {
 
+void FailMenu::OnEnable() {
+    if (!shown) {
+        shown = true;
+        MissionPanels::HideHud(engine());
+    }
+}
+
 void FailMenu::Start() {
-    // Either may already be hidden (by the pause panel); then there is nothing to hide.
-    MissionPanels::HideActive(engine(), MissionPanels::kMiniMap);
-    MissionPanels::HideActive(engine(), MissionPanels::kMainPanel);
     if (MissionPanels::SoundOn(engine())) {
         if (auto* source = gameObject().GetComponent<AudioSource>()) {
             source->Play();

@@ -139,11 +139,19 @@ void GameUI::OnClick(GameObject& pressed) {
 }
 
 void GameUI::Pause() {
+    OpenPausePanel();
+    AdsManager::ShowInterstitialAd(engine());
+}
+
+void GameUI::PauseWithoutAd() {
+    OpenPausePanel();
+}
+
+void GameUI::OpenPausePanel() {
     engine().SetTimeScale(0.0f);
     if (pause) {
         pause->SetActive(true);
     }
-    AdsManager::ShowInterstitialAd(engine());
 }
 
 void GameUI::OnFire(bool _doFire) {

@@ -70,6 +70,9 @@ public:
     Sequence WaitForAnimation(float _waitTime);
 
     void OnClick(GameObject& pressed) override;
+    // What "Pause" does, without asking for an interstitial: for a pause the player did not ask
+    // for (the game losing focus or going to the background).
+    void PauseWithoutAd();
 
     void OnFire(bool _doFire);
     void OnWeapon(bool _switchWeapon);
@@ -80,6 +83,7 @@ public:
 
 private:
     void Pause();
+    void OpenPausePanel();
     void HideReward();
 
     int minutes = 0;

@@ -170,14 +170,17 @@ void LevelManager::CheckMissionFailFlags() {
     if (!gameUI) {
         return;
     }
-    if (gameUI->time && gameUI->time->text == "0:00" && !mf && outcome == Outcome::Undecided) {
+    // A time-out shows the failure at once, also while a death's wait is still running; that wait
+    // then finds the mission lost and does nothing more.
+    const bool failureOpen = outcome == Outcome::Undecided || outcome == Outcome::LostPending;
+    if (gameUI->time && gameUI->time->text == "0:00" && !mf && failureOpen) {
         outcome = Outcome::Lost;
         ShowFailPanel();
     }
     if (gameUI->healthText) {
         const auto health = HudText::Before(gameUI->healthText->text, '%');
         if (health && *health <= 0 && outcome == Outcome::Undecided) {
-            outcome = Outcome::Lost;
+            outcome = Outcome::LostPending;
             StartSequence(EnableFailPanel());
         }
     }

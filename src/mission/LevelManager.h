@@ -7,9 +7,10 @@
 // or less 1.2 s later.
 //
 // A mission is decided once: whichever of the three comes first holds, so a kill, a time-out or a
-// death that falls in the 1.2 s wait of another ending changes nothing. The scene lays the
-// controller's object out with the 30 enemy groups as children (child n - 1 is mission n's group,
-// every enemy switched off) and an audio source holding the start sound.
+// death that falls in the 1.2 s wait of another ending changes nothing. The one exception is a
+// time-out during a death's wait: both lose, and the clock at "0:00" shows the failure at once.
+// The scene lays the controller's object out with the 30 enemy groups as children (child n - 1 is
+// mission n's group, every enemy switched off) and an audio source holding the start sound.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -66,7 +67,9 @@ public:
     GameObject* Group(int _levelId) const;
 
 private:
-    enum class Outcome { Undecided, Won, Lost };
+    // LostPending: health reached 0% and the failure panel waits; only a time-out can still
+    // decide the mission, and it decides it the same way, sooner.
+    enum class Outcome { Undecided, Won, LostPending, Lost };
 
     int StoredLevelId() const;
     void ShowFailPanel();

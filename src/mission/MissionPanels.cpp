@@ -18,6 +18,11 @@ void MissionPanels::HideActive(Engine& engine, std::string_view name) {
     }
 }
 
+void MissionPanels::HideHud(Engine& engine) {
+    HideActive(engine, kMiniMap);
+    HideActive(engine, kMainPanel);
+}
+
 bool MissionPanels::RatingDue(const Engine& engine) {
     const PreferenceStore* prefs = engine.Get<PreferenceStore>();
     return prefs && !PlayerRecord::Rated(*prefs);

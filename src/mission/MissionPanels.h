@@ -17,6 +17,9 @@ struct MissionPanels {
     static bool SoundOn(const Engine& engine);
     // Switches off the active object with this name; nothing when none is active.
     static void HideActive(Engine& engine, std::string_view name);
+    // Takes the minimap and the HUD away (either may already be hidden). An ending does this the
+    // moment it is switched on, so that from then on the HUD's "Pause" cannot be reached.
+    static void HideHud(Engine& engine);
     // Whether an ending hands over to the rating panel: a record in which the game is not rated.
     static bool RatingDue(const Engine& engine);
     // The hand-over: the game frozen, the ending's `panel` switched off, `rateUs` (if any) on.

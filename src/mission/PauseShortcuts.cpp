@@ -10,17 +10,17 @@ void PauseShortcuts::Update() {
     const InputState* input = engine().Get<InputState>();
     // "Cancel" is Escape and a gamepad's Start.
     if (input && !input->isPhone() && input->GetButtonDown("Cancel")) {
-        Pause();
+        PressPause();
     }
 }
 
 void PauseShortcuts::OnApplicationPause(bool paused) {
-    if (paused && !engine().framesHeldNow()) {
-        Pause();
+    if (paused && !engine().framesHeldNow() && gameUI) {
+        gameUI->PauseWithoutAd();
     }
 }
 
-void PauseShortcuts::Pause() {
+void PauseShortcuts::PressPause() {
     if (gameUI && pauseButton) {
         gameUI->OnClick(*pauseButton);
     }

@@ -1,8 +1,10 @@
 #pragma once
-// What else does what the HUD's "Pause" does during play: Escape or a gamepad's Start on the
-// desktop, and the game losing focus (or going to the background) on any platform. It sits on the
-// HUD's panel, so it acts only while the HUD is shown: not once paused, nor after the mission ends.
-// A full-screen ad also pauses the application; that is not a focus loss and is left alone.
+// What else pauses the mission during play: Escape or a gamepad's Start on the desktop, which do
+// what the HUD's "Pause" does (its interstitial included), and the game losing focus (or going to
+// the background) on any platform, which pauses without an ad: a player who switches away and
+// back finds the game paused, not an advertisement. It sits on the HUD's panel, so it acts only
+// while the HUD is shown: not once paused, nor after the mission ends. A full-screen ad also pauses
+// the application; that is not a focus loss and is left alone.
 #include "platform/engine/Component.h"
 
 namespace s30 {
@@ -22,7 +24,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void Pause();
+    void PressPause();
 };
 
 } // namespace s30

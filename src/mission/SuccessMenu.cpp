@@ -45,22 +45,29 @@ int TextValue(const Text* text) {
 
 } // namespace
 
+void SuccessMenu::OnEnable() {
+    if (shown) {
+        return;
+    }
+    shown = true;
+    MissionPanels::HideHud(engine());
+    const std::string targetsText = gameUI && gameUI->targets ? gameUI->targets->text : std::string();
+    const std::string timeText = gameUI && gameUI->time ? gameUI->time->text : std::string();
+    obtainedKills = HudText::Before(targetsText, '/').value_or(0);
+    obtainedHeadshots = LevelManager::headshotsCounter;
+    obtainedTime = HudText::SecondsLeft(timeText).value_or(0);
+}
+
 void SuccessMenu::Start() {
-    MissionPanels::HideActive(engine(), MissionPanels::kMiniMap);
-    MissionPanels::HideActive(engine(), MissionPanels::kMainPanel);
     if (MissionPanels::SoundOn(engine())) {
         if (auto* source = gameObject().GetComponent<AudioSource>()) {
             source->Play();
         }
     }
-    const std::string targetsText = gameUI && gameUI->targets ? gameUI->targets->text : std::string();
-    const std::string timeText = gameUI && gameUI->time ? gameUI->time->text : std::string();
-    const int obtainedKills = HudText::Before(targetsText, '/').value_or(0);
-    const int obtainedTime = HudText::SecondsLeft(timeText).value_or(0);
     starCounter = 0;
-    StartSequence(SetStarRewards(obtainedKills, LevelSelection::missionStar1Condition,
-                                 LevelManager::headshotsCounter, LevelSelection::missionStar2Condition,
-                                 obtainedTime, LevelSelection::missionStar3Condition));
+    StartSequence(SetStarRewards(obtainedKills, LevelSelection::missionStar1Condition, obtainedHeadshots,
+                                 LevelSelection::missionStar2Condition, obtainedTime,
+                                 LevelSelection::missionStar3Condition));
 }
 
 Sequence SuccessMenu::SetStarRewards(int _obtainedKills, int _requiredKills, int _obtainedHeadshots,

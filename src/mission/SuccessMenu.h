@@ -1,12 +1,14 @@
 #pragma once
-// The results screen, switched on 1.2 s after the last target is counted. The first time it is shown
-// it hides the HUD and the minimap, plays the jingle, scores the three star conditions (kills,
-// headshots, seconds left) against the current mission terms, lights the earned stars, then after
-// 2 s counts the Gold and Cash reward up one step a frame. When both counts have ended it credits
-// the results in one commit of the record (the mission's best star count, Gold, Cash and the next
-// mission unlocked), so a run cut short never keeps part of them. Then it either hands over to the
-// rating panel (while the player has not rated the game) or freezes the game. Later showings (back from the
-// rating panel) repeat none of it, so nothing is scored or credited twice.
+// The results screen, switched on 1.2 s after the last target is counted. The moment it is first
+// switched on it hides the HUD and the minimap and takes the kills, headshots and seconds left as
+// they stand (the clock may tick again before the next update). Its start-up then plays the
+// jingle, scores the three star conditions against the current mission terms, lights the earned
+// stars, then after 2 s counts the Gold and Cash reward up one step a frame. When both counts have
+// ended it credits the results in one commit of the record (the mission's best star count, Gold,
+// Cash and the next mission unlocked), so a run cut short never keeps part of them. Then it either
+// hands over to the rating panel (while the player has not rated the game) or freezes the game.
+// Later showings (back from the rating panel) repeat none of it, so nothing is scored or credited
+// twice.
 //
 // The reward texts are working state: what is credited is what they show when the count ends.
 #include <vector>
@@ -53,8 +55,10 @@ public:
     // menu reads and clears.
     static inline bool& showLevelSelection = MenuReturn::showLevelSelection;
 
-    // Runs once, the first time the panel is shown: hides the HUD and minimap, plays the jingle and
-    // starts the scoring.
+    // Runs each time the panel is shown; the first time, it hides the HUD and minimap and gathers
+    // the scoring inputs.
+    void OnEnable() override;
+    // Runs once, after the first showing: plays the jingle and starts the scoring.
     void Start() override;
 
     Sequence SetStarRewards(int _obtainedKills, int _requiredKills, int _obtainedHeadshots,
@@ -83,6 +87,10 @@ private:
 
     int starCounter = 0;
     int countsRunning = 0; // reward counts still running; the results are credited when none is
+    bool shown = false;
+    int obtainedKills = 0;
+    int obtainedHeadshots = 0;
+    int obtainedTime = 0;
 };
 
 } // namespace s30

@@ -10,6 +10,7 @@
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "player/PlayerInput.h"
 #include "player/PlayerMath.h"
 #include "player/WeaponCarrier.h"
+#include "record/PlayerRecord.h"
 
 namespace s30 {
 
@@ -59,6 +61,11 @@ void PlayLoop(AudioSource& source) {
 
 bool playercontroller::Grounded() const {
     return controller && controller->isGrounded();
+}
+
+bool playercontroller::SoundOn() const {
+    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    return prefs && PlayerRecord::SoundOn(*prefs);
 }
 
 void playercontroller::Awake() {
@@ -126,7 +133,9 @@ void playercontroller::ClimbingStep(float v) {
     if (myAudioSource) {
         if (glm::length(localvelocity) / speed >= 0.1f) {
             myAudioSource->clip = climbloop;
-            PlayLoop(*myAudioSource);
+            if (SoundOn()) {
+                PlayLoop(*myAudioSource);
+            }
         } else {
             StopIfPlaying(myAudioSource);
         }
@@ -203,7 +212,7 @@ void playercontroller::Jump(double now) {
     if (takeOff) {
         nextjump = float(now + jumpinterval);
         moveDirection.y = jumpHeight;
-        if (myAudioSource) {
+        if (myAudioSource && SoundOn()) {
             myAudioSource->PlayOneShot(jumpclip);
         }
     }
@@ -238,7 +247,9 @@ void playercontroller::Footsteps() {
     } else {
         clip = walkloop;
     }
-    PlayLoop(*myAudioSource);
+    if (SoundOn()) {
+        PlayLoop(*myAudioSource);
+    }
 }
 
 void playercontroller::Run() {
@@ -291,7 +302,7 @@ void playercontroller::GroundTransitions(double now) {
     const bool grounded = controller->isGrounded();
     if (prevGrounded && !grounded) {
         // A jump has already played the clip on the loop source; walking off an edge has not.
-        if (myAudioSource2) {
+        if (myAudioSource2 && SoundOn()) {
             myAudioSource2->PlayOneShot(jumpclip);
         }
     } else if (!prevGrounded && grounded) {
@@ -299,7 +310,7 @@ void playercontroller::GroundTransitions(double now) {
             Damage(airTime * falldamage * 2.0f);
         }
         const bool loopPlaying = myAudioSource && myAudioSource->IsPlaying();
-        if (!loopPlaying && now > double(nextcheck) && myAudioSource2) {
+        if (!loopPlaying && now > double(nextcheck) && myAudioSource2 && SoundOn()) {
             myAudioSource2->PlayOneShot(landclip);
         }
         nextcheck = float(now + kLandingSoundGap);
@@ -331,7 +342,7 @@ void playercontroller::Damage(float damage) {
         recoilCamera->SendMessage("dorecoil", damage / 3.0f);
     }
     const bool loopPlaying = myAudioSource && myAudioSource->IsPlaying();
-    if (!loopPlaying && hitpoints >= 0.0f) {
+    if (!loopPlaying && hitpoints >= 0.0f && SoundOn()) {
         PlayHurtSound();
     }
     // Health may go below 0; the next step handles the death.

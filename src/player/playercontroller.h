@@ -115,6 +115,8 @@ private:
     void GroundTransitions(double now);
     void ShowHealth();
     void PlayHurtSound();
+    // Footsteps, climbing, take-off, landing and hurt sounds play only while Sound is "On".
+    bool SoundOn() const;
 
     GameObject* reference = nullptr;
     float nextjump = 1.2f;

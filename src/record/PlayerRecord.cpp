@@ -1,5 +1,6 @@
 #include "record/PlayerRecord.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -74,6 +75,9 @@ int PlayerRecord::UnlockedLevels(const PreferenceStore& prefs) {
 void PlayerRecord::SetUnlockedLevels(PreferenceStore& prefs, int value) {
     WriteInt(prefs, RecordKeyId::UnlockedLevels, value);
 }
+int PlayerRecord::OfferedMission(int unlockedLevels) {
+    return std::clamp(unlockedLevels, 1, record::kMissionCount);
+}
 
 int PlayerRecord::Stars(const PreferenceStore& prefs, int mission) {
     return ReadInt(prefs, RecordKeyId::Stars, mission);
@@ -81,10 +85,10 @@ int PlayerRecord::Stars(const PreferenceStore& prefs, int mission) {
 void PlayerRecord::SetStars(PreferenceStore& prefs, int mission, int stars) {
     WriteInt(prefs, RecordKeyId::Stars, stars, mission);
 }
-int PlayerRecord::StarTotal(const PreferenceStore& prefs) {
-    int total = 0;
+int64_t PlayerRecord::StarTotal(const PreferenceStore& prefs) {
+    int64_t total = 0;
     for (int mission = 1; mission <= record::kMissionCount; ++mission) {
-        total = SaturatingAdd(total, Stars(prefs, mission));
+        total += Stars(prefs, mission);
     }
     return total;
 }

@@ -25,11 +25,15 @@ public:
 
     static int UnlockedLevels(const PreferenceStore& prefs);
     static void SetUnlockedLevels(PreferenceStore& prefs, int value);
+    // The highest unlocked mission as the game offers it for a stored UnlockedLevels: below 1
+    // counts as 1, and once every mission is won (31 or more) the last one stays offered.
+    static int OfferedMission(int unlockedLevels);
 
     static int Stars(const PreferenceStore& prefs, int mission);
     static void SetStars(PreferenceStore& prefs, int mission, int stars);
-    // Stars over missions 1 to 30, as the selection screen shows before "/90".
-    static int StarTotal(const PreferenceStore& prefs);
+    // The stored star counts of missions 1 to 30 added up as they stand, as the selection screen
+    // shows before "/90"; 64-bit, so no record can overflow it.
+    static int64_t StarTotal(const PreferenceStore& prefs);
 
     static int Gold(const PreferenceStore& prefs);
     static void SetGold(PreferenceStore& prefs, int gold);

@@ -1,7 +1,5 @@
 #include "record/RecordActions.h"
 
-#include <climits>
-
 #include "platform/prefs/PrefTransaction.h"
 #include "record/PlayerRecord.h"
 
@@ -36,9 +34,12 @@ void CreditMission(PreferenceStore& prefs, const MissionCredit& credit) {
         PlayerRecord::AddGold(prefs, credit.gold);
         PlayerRecord::AddCash(prefs, credit.cash);
     }
+    // Measured against the mission as offered, so a damaged count below 1 (which offers mission 1)
+    // still opens mission 2; a count already past the offered mission is kept.
     const int unlocked = PlayerRecord::UnlockedLevels(prefs);
-    if (levelId == unlocked && unlocked < INT_MAX) {
-        PlayerRecord::SetUnlockedLevels(prefs, unlocked + 1);
+    const int offered = PlayerRecord::OfferedMission(unlocked);
+    if (levelId == offered && offered + 1 > unlocked) {
+        PlayerRecord::SetUnlockedLevels(prefs, offered + 1);
     }
 }
 

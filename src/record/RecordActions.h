@@ -27,7 +27,7 @@ void GiveFirstWeapon(PreferenceStore& prefs);
 void Purchase(PreferenceStore& prefs, RecordKeyId currency, int balanceLeft, int weapon);
 
 // The results of the mission stored as LevelId: its best star count, the rewards, and the next
-// mission unlocked when this one was the highest unlocked.
+// mission unlocked when this one was the highest offered (PlayerRecord::OfferedMission).
 void CreditMission(PreferenceStore& prefs, const MissionCredit& credit);
 
 } // namespace RecordActions

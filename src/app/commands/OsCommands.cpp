@@ -1,4 +1,5 @@
-// Console commands over the operating-system services: URLs opened.
+// Console commands over the operating-system services: URLs opened, and focus changes as the
+// window reports them.
 #include "app/AppContext.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +15,15 @@ void RegisterOsCommands(AppContext& c) {
                 c.console.Print(url);
             }
         }
+    });
+    c.console.Register("focus", "focus lost|back", [&c](const CommandArgs& a) {
+        a.Expect(1, 1, "focus lost|back");
+        if (a[0] != "lost" && a[0] != "back") {
+            throw ConsoleError{"usage: focus lost|back"};
+        }
+        // What the window does when it loses or regains focus (or the app goes to the background
+        // and returns): the game's application-pause notification.
+        c.engine.SendApplicationPause(a[0] == "lost");
     });
 }
 

@@ -188,6 +188,7 @@ std::unique_ptr<btCollisionShape> CharacterMover::CreateShape(const glm::vec3& /
 }
 
 uint8_t CharacterMover::Move(const glm::vec3& displacement) {
+    groundDecided = true;
     GameObject& object = gameObject();
     const glm::vec3 start = object.WorldPosition() + capsuleCenter;
     PhysicsWorld* world = attachedWorld();
@@ -274,10 +275,23 @@ uint8_t CharacterMover::Move(const glm::vec3& displacement) {
     return flags;
 }
 
+void CharacterMover::Start() {
+    // Every collider laid out in the scene is in the world by now, so the ground the body was
+    // placed on is found before anything reads the flag in its first update.
+    if (!groundDecided) {
+        RefreshGround();
+    }
+}
+
 void CharacterMover::Teleport(const glm::vec3& position) {
     gameObject().SetWorldPosition(position);
     flags = CollidedNone;
     lastVelocity = glm::vec3(0.0f);
+    RefreshGround();
+}
+
+void CharacterMover::RefreshGround() {
+    groundDecided = true;
     grounded = false;
     ground = kUp;
     PhysicsWorld* world = attachedWorld();
@@ -288,7 +302,8 @@ void CharacterMover::Teleport(const glm::vec3& position) {
     const float walkableY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f;
     const Sweeper sweeper(*world, *this, walkableY);
     RaycastHit hit;
-    grounded = sweeper.GroundBelow(position + capsuleCenter, 2.0f * std::max(skinWidth, 1e-4f) + 0.02f, hit);
+    const glm::vec3 center = gameObject().WorldPosition() + capsuleCenter;
+    grounded = sweeper.GroundBelow(center, 2.0f * std::max(skinWidth, 1e-4f) + 0.02f, hit);
     if (grounded) {
         ground = hit.normal;
     }

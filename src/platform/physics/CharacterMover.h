@@ -13,7 +13,8 @@
 //  - the capsule hovers `skinWidth` clear of what it touches, so the next sweep starts free;
 //  - after each move, a short downward probe decides `isGrounded`: ground with a walkable normal
 //    within the probe distance, unless the move went upward without touching below. On flat ground
-//    it stays grounded frame after frame.
+//    it stays grounded frame after frame. The same probe runs when the mover starts (and on a
+//    teleport), so a body laid out standing on the ground is grounded before its first move.
 // The mover counts as a kinematic collider: triggers see it and other casts hit it. Its own casts
 // ignore it.
 #include <glm/glm.hpp>
@@ -46,6 +47,8 @@ public:
 
     // Moves by `displacement` (metres) with collisions; returns the collision flags of this move.
     uint8_t Move(const glm::vec3& displacement);
+    // Runs before the first update: probes the ground under a body not yet moved or teleported.
+    void Start() override;
     // Places the object at `position` without collisions and refreshes the grounded flag.
     void Teleport(const glm::vec3& position);
 
@@ -72,6 +75,8 @@ protected:
     bool FollowsObjectFrame() const override { return false; }
 
 private:
+    void RefreshGround();
+
     float capsuleRadius = 0.5f;
     float capsuleHeight = 2.0f;
     glm::vec3 capsuleCenter{0.0f, 1.0f, 0.0f};
@@ -79,6 +84,8 @@ private:
     uint8_t flags = CollidedNone;
     glm::vec3 lastVelocity{0.0f};
     glm::vec3 ground{0.0f, 1.0f, 0.0f};
+    // Whether a move or a teleport has already decided the grounded flag.
+    bool groundDecided = false;
 };
 
 } // namespace s30

@@ -72,6 +72,30 @@ TEST_F(CharacterMoverTest, StandingStillOnTheGroundStaysGroundedWithoutDrifting)
     EXPECT_NEAR(glm::length(Feet() - start), 0.0f, 1e-4f);
 }
 
+TEST(CharacterMoverStartTest, ABodyLaidOutOnTheGroundIsGroundedBeforeItsFirstMove) {
+    struct Case {
+        const char* what;
+        float feetY;
+        bool grounded;
+    };
+    const Case cases[] = {
+        {"standing on the floor", 0.0f, true},
+        {"a hair above it", 0.02f, true},
+        {"a metre above it", 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene physics;
+        CharacterMover* mover = nullptr;
+        // The mover is laid out before the floor, so the floor enters the world after it.
+        physics.Load([&](Scene& s) {
+            mover = &PhysicsScene::Mover(s, "Player", {0.0f, c.feetY, 0.0f});
+            PhysicsScene::Box(s, "Floor", {-50, -1, -50}, {50, 0, 50});
+        });
+        physics.Frame();
+        EXPECT_EQ(mover->isGrounded(), c.grounded) << c.what;
+    }
+}
+
 TEST_F(CharacterMoverTest, SlidesAlongAWallHitAtFortyFiveDegrees) {
     Load({0, 0.05f, 0}, [](Scene& s) {
         Floor(s);

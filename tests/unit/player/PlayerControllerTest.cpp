@@ -80,10 +80,12 @@ TEST(PlayerControllerTest, TakeOffsWaitForTheIntervalAfterTheLastFrameInTheAir) 
     yard.Load({0.0f, 0.0f, 0.0f});
     yard.input.SetKey("space", true);
     std::vector<double> takeOffs;
-    double lastAir = 0.0;
+    double lastAir = -1.0;
     bool wasGrounded = false;
     for (int i = 0; i < 400 && takeOffs.size() < 3; ++i) {
-        const bool airborne = !yard.mover().isGrounded();
+        // What the controller sees in this frame: the flag after the last move (before the first
+        // frame the mover has not started, so there is nothing to see yet).
+        const bool airborne = i > 0 && !yard.mover().isGrounded();
         yard.Frame();
         const bool grounded = yard.mover().isGrounded();
         if (airborne) {
@@ -92,7 +94,8 @@ TEST(PlayerControllerTest, TakeOffsWaitForTheIntervalAfterTheLastFrameInTheAir) 
         if (wasGrounded && !grounded) {
             takeOffs.push_back(yard.engine.time());
             EXPECT_NEAR(yard.mover().velocity().y, 2.0f, 1e-3f) << "upward speed";
-            // The mover is in the air until its first move, so even the first take-off waits 1.5 s.
+            // Laid out on the floor, the mover is grounded from the start: the first take-off comes
+            // just after game time 1.2, later ones 1.5 s after the last frame in the air.
             const double earliest = std::max(1.2, lastAir + 1.5);
             EXPECT_GT(yard.engine.time(), earliest - 1e-6) << "take-off " << takeOffs.size();
             EXPECT_LE(yard.engine.time(), earliest + kFrame + 1e-6) << "take-off " << takeOffs.size();

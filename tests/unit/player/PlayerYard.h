@@ -1,6 +1,6 @@
 #pragma once
-// A small headless yard for the player's tests: an engine with physics, input, the joystick kit and
-// the null audio back end, a flat floor (top at y = 0), the training ground's player rig with silent
+// A small headless yard for the player's tests: an engine with physics, input, the joystick kit, a
+// fresh player record in memory (Sound reads "On") and the null audio back end, a flat floor (top at y = 0), the training ground's player rig with silent
 // clips and a health text and pain overlay, and whatever else a test lays out. Loading it again
 // (a reload after death) builds the same scene.
 #include <functional>
@@ -20,6 +20,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -44,6 +45,7 @@ public:
     AudioSystem audio{backend};
     InputState input;
     VirtualInput kit;
+    MemoryPreferenceStore prefs;
     SoundData walk = Clip("Walk", 1.0), run = Clip("Run", 0.64), crouch = Clip("Crouch", 1.5),
               climb = Clip("Climb", 1.2), jump = Clip("Jump", 0.4), land = Clip("Land", 0.55),
               hurt1 = Clip("Hurt1", 0.45), hurt2 = Clip("Hurt2", 0.5), hurt3 = Clip("Hurt3", 0.35);
@@ -64,6 +66,7 @@ public:
         engine.Provide<InputState>(&input);
         engine.AddSubsystem(&input);
         engine.Provide<VirtualInput>(&kit);
+        engine.Provide<PreferenceStore>(&prefs);
     }
     ~PlayerYard() { engine.RemoveSubsystem(&input); }
 
