@@ -9,6 +9,7 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/RecordNoticePanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/menu/MenuPanels.h"
@@ -54,6 +55,9 @@ void BuildMenuScene(Scene& scene) {
     menu::BuildSettingMenuPanel(panels, art);
     menu::BuildStoreMenuPanel(panels, art);
     menu::BuildMenuLoadingPanel(panels, art);
+
+    // Last, so it draws over every panel.
+    BuildRecordNotice(canvas, art, {panels.mainMenu});
 
     BindClickSound(canvas, sounds);
 }

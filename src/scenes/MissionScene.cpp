@@ -10,6 +10,7 @@
 #include "platform/input/InputState.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/RecordNoticePanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/mission/MissionParts.h"
@@ -55,9 +56,11 @@ void BuildMissionScene(Scene& scene) {
     parts.canvas = &canvas;
     mission_ui::BuildMissionHud(parts);
     mission_ui::BuildMissionPanels(parts);
+    BuildRecordNotice(canvas, parts.art, {parts.successPanel});
 
     // Taps on the panels' buttons click; the HUD's hold buttons stay silent.
-    for (GameObject* panel : {parts.pausePanel, parts.successPanel, parts.failPanel, parts.ratePanel}) {
+    for (GameObject* panel : {parts.pausePanel, parts.successPanel, parts.failPanel, parts.ratePanel,
+                              canvas.FindDescendant("RecordNotice")}) {
         BindClickSound(*panel, *parts.sounds);
     }
     if (GameObject* pause = parts.mainPanel->FindDescendant("Pause")) {

@@ -1,6 +1,6 @@
 // The game's own screens rendered for real in a window (under Xvfb) and checked for what a person
 // would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
-// HUD over it, and an interstitial ad covering the menu with its close button.
+// HUD over it, an interstitial ad covering the menu with its close button, and the record's notice.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,6 +101,32 @@ TEST(GameScreenshotTest, AnInterstitialCoversTheScreenWithItsCloseButton) {
     const PixelBox margin{20, 200, 200, 500};
     const int dark = image->Count(margin, [](glm::ivec3 p) { return p.r < 40 && p.g < 40 && p.b < 40; });
     EXPECT_GT(dark, 181 * 301 * 9 / 10) << "the backdrop does not cover the menu";
+}
+
+TEST(GameScreenshotTest, ARestoredRecordIsToldInANoticeOverTheMainMenu) {
+    // A record with a last good copy, then damaged: the next start restores it and says so.
+    const fs::path data = TempFolder() / "notice-data";
+    const std::string write = std::string(S30_GAME) + " --headless --data " + data.string() +
+                              " +pref set Gold int 5 </dev/null >/dev/null 2>&1";
+    ASSERT_EQ(std::system(write.c_str()), 0);
+    fs::resize_file(data / "record.db", 3000);
+    auto image = Shoot("notice", "--scene 1", "", 1.0);
+    ASSERT_TRUE(image);
+    // The shade dims the sunset sky beside the card.
+    const PixelBox sky{20, 200, 230, 420};
+    EXPECT_LT(image->Count(sky, [](glm::ivec3 p) { return p.r > 90; }), 211 * 221 / 100);
+    // The card's gunmetal fills the middle, where the menu shows its title and the sky.
+    const PixelBox card{280, 300, 1000, 480};
+    EXPECT_GT(image->Count(card, [](glm::ivec3 p) { return p.b + 5 >= p.r && p.r < 100 && p.g < 100; }),
+              721 * 181 / 2);
+    // The gold heading, the khaki text and the orange OK on it.
+    const PixelBox heading{400, 250, 880, 300};
+    EXPECT_GT(image->Count(heading, [](glm::ivec3 p) { return p.r > 200 && p.g > 160 && p.b < 140; }), 1500);
+    const PixelBox text{340, 350, 940, 440};
+    EXPECT_GT(image->Count(text, [](glm::ivec3 p) { return p.r > 170 && p.g > 160 && p.b > 110; }), 3000);
+    const PixelBox ok{530, 500, 750, 560};
+    EXPECT_GT(image->Count(ok, [](glm::ivec3 p) { return p.r > 180 && p.g > 80 && p.g < 170 && p.b < 80; }),
+              6000);
 }
 
 } // namespace s30::test

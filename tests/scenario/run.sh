@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one console script headless on a fresh record and compares its standard output with the
-# expected file beside it. A script's first lines may carry options for the game:
+# expected file beside it. A script's first lines may carry options for the game, and shell commands
+# run in the data folder before it starts (the game itself is "$S30"), in order:
 #   #! args: --scene 1 --ads fill=1,latency=0
+#   #! setup: truncate -s 3000 record.db
 set -u
 exe=$1
 script=$2
@@ -13,6 +15,9 @@ want_status=0
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 args=$(sed -n 's/^#! args: //p' "$script" | head -n 1)
+while IFS= read -r setup; do
+  (S30=$(realpath "$exe") && cd "$data" && S30=$S30 ALSOFT_DRIVERS=null bash -c "$setup") || { echo "setup failed: $setup"; exit 1; }
+done < <(sed -n 's/^#! setup: //p' "$script")
 
 # shellcheck disable=SC2086
 ALSOFT_DRIVERS=null "$exe" --headless --data "$data" $args --exec "$script" </dev/null \

@@ -18,11 +18,16 @@ inline bool NoRoom(int resultCode, int systemErrno) {
            systemErrno == EDQUOT;
 }
 
-// The system's error code of the last failed write to the main database file (SQLite reports a
-// full disk as SQLITE_FULL, but a file-size limit or a quota only as an I/O error).
+// The system's error code of the last failed write to the database file or its log (SQLite reports
+// a full disk as SQLITE_FULL, but a file-size limit or a quota only as an I/O error).
 inline int LastErrno(sqlite3* db) {
     int code = 0;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &code);
+    sqlite3_file* log = nullptr;
+    if (code == 0 && sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+        log && log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &code);
+    }
     return code;
 }
 

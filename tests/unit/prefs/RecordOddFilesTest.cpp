@@ -288,6 +288,27 @@ TEST_F(RecordLeftovers, AFirstStartOnAFullDiskLeavesNothingHalfMade) {
     EXPECT_TRUE(notices.empty());
 }
 
+// Writes that stop for want of room tell the player the disk is full, once however many fail.
+TEST_F(RecordLeftovers, WritesOnAFullDiskAreToldOnce) {
+    Open();
+    Store().SetInt("Gold", 1);
+    Store().SafePoint();
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int i = 0; i < 20; ++i) {
+        Store().SetString("Filler" + std::to_string(i), std::string(1000, 'f'));
+    }
+    const uint64_t failures = Store().WriteFailures();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_GT(failures, 0u);
+    EXPECT_EQ(notices, std::vector<RecordProblem>{RecordProblem::DiskFull});
+}
+
 // What the player is told, by what went wrong.
 struct NoticeCase {
     const char* name;
