@@ -12,7 +12,7 @@ packages=(
   libstb-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
-  clang-format
+  clang-format strace
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 

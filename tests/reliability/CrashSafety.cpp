@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordIntegrity.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
@@ -72,24 +72,6 @@ bool EchoMatches(const Key& key, const std::string& line, const std::string& val
         return std::strtof(line.c_str() + prefix.size(), nullptr) == std::strtof(value.c_str(), nullptr);
     }
     return line.substr(prefix.size()) == value;
-}
-
-std::string IntegrityCheck(const fs::path& database) {
-    if (!fs::exists(database)) {
-        return "ok"; // killed before the record was created
-    }
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        }
-        sqlite3_finalize(check);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 struct Child {
@@ -229,7 +211,7 @@ int main(int argc, char** argv) {
         close(child.in);
         close(child.out);
 
-        const std::string integrity = IntegrityCheck(data / "record.db");
+        const std::string integrity = s30::test::IntegrityCheck(data / "record.db");
         std::vector<std::string> reports;
         s30::SqlitePreferenceStoreOptions options;
         options.report = [&reports](const std::string& line) { reports.push_back(line); };

@@ -64,7 +64,9 @@ MoveAsideResult MoveAside(const fs::path& database, const std::string& label) {
         if (taken) {
             continue;
         }
-        for (size_t i = 0; i < sources.size(); ++i) {
+        // The log and index go first and the database last: a run killed in between leaves the
+        // database where it was, to be found and moved again, rather than a log without its database.
+        for (size_t i = sources.size(); i-- > 0;) {
             if (!EntryExists(sources[i])) {
                 continue;
             }
@@ -74,7 +76,7 @@ MoveAsideResult MoveAside(const fs::path& database, const std::string& label) {
                 result.error = ErrnoText("cannot move aside", sources[i]);
                 return result;
             }
-            result.moved.push_back(targets[i]);
+            result.moved.insert(result.moved.begin(), targets[i]);
         }
         std::string syncError =
             SyncPath(database.parent_path().empty() ? "." : database.parent_path(), O_RDONLY | O_DIRECTORY);

@@ -1,0 +1,378 @@
+// Kills the game at every file-changing system call of one game action and checks what the next
+// start finds. The action runs headless from a console script on a prepared record; a first run
+// under strace counts the calls (per system call, as strace counts them for its injections), then
+// one run per kill point is killed with SIGKILL on entering that call. After each kill the record
+// must pass its integrity check, open with no report of damage, and hold the action's entries
+// either all as they were before or all as the action left them; all as it left them once the
+// script's "acknowledged" line, printed after the action, was read.
+//
+// Usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses]
+//   SCRIPT_DIR holds ACTION.s30; --every K runs every K-th kill point only (the CI sample);
+//   --expect-losses succeeds only if some acknowledged action was lost (against the store's
+//   test-only deferred-commit mode, to show that the sweep can fail).
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RecordIntegrity.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace {
+namespace fs = std::filesystem;
+using s30::PrefValue;
+
+// Every system call that changes a file or a folder: writes, syncs, size changes, names.
+constexpr const char* kFileChanging =
+    "write,pwrite64,writev,pwritev,pwritev2,fsync,fdatasync,sync_file_range,ftruncate,truncate,"
+    "fallocate,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,"
+    "symlinkat";
+
+struct Expected {
+    const char* key;
+    const char* before; // as EntryText prints it
+    const char* after;
+};
+
+struct Action {
+    const char* name;
+    // Entries saved before the action (with a safe point, so the last good copy holds them);
+    // none: the data folder does not exist yet.
+    std::vector<std::pair<const char*, PrefValue>> seed;
+    bool damageRecord = false; // the record is damaged after seeding; its copy stays sound
+    std::vector<Expected> entries;
+    // What the next start may report: a restore from the copy that the kill interrupted is done again.
+    const char* allowedReport = nullptr;
+};
+
+const std::vector<Action>& Actions() {
+    using V = PrefValue;
+    const std::pair<const char*, PrefValue> owned{"Weapon1", V{std::string("Unlocked")}};
+    const std::pair<const char*, PrefValue> equipped{"WeaponId", V{int32_t{1}}};
+    static const std::vector<Action> actions = {
+        {"first-start",
+         {},
+         false,
+         {{"Weapon1", "(none)", "string Unlocked"}, {"WeaponId", "(none)", "int 1"}}},
+        {"purchase",
+         {owned, equipped, {"Gold", V{int32_t{5500}}}},
+         false,
+         {{"Gold", "int 5500", "int 0"}, {"Weapon3", "(none)", "string Unlocked"}}},
+        {"results",
+         {owned,
+          equipped,
+          {"LevelId", V{int32_t{1}}},
+          {"UnlockedLevels", V{int32_t{1}}},
+          {"Gold", V{int32_t{10}}},
+          {"Cash", V{int32_t{20}}},
+          {"RateUs", V{int32_t{1}}}},
+         false,
+         {{"Stars1", "(none)", "int 3"},
+          {"Gold", "int 10", "int 140"},
+          {"Cash", "int 20", "int 1320"},
+          {"UnlockedLevels", "int 1", "int 2"}}},
+        {"rewarded", {owned, equipped, {"Cash", V{int32_t{20}}}}, false, {{"Cash", "int 20", "int 520"}}},
+        {"settings", {owned, equipped}, false, {{"Music", "(none)", "string Off"}}},
+        {"restore",
+         {owned, equipped, {"Gold", V{int32_t{777}}}, {"Weapon2", V{std::string("Unlocked")}}},
+         true,
+         {{"Gold", "int 777", "int 777"}, {"Weapon2", "string Unlocked", "string Unlocked"}},
+         "restored the last good copy"},
+    };
+    return actions;
+}
+
+void Seed(const Action& action, const fs::path& data) {
+    fs::remove_all(data);
+    if (action.seed.empty()) {
+        return;
+    }
+    {
+        s30::SqlitePreferenceStore store(data, {[](const std::string&) {}});
+        for (const auto& [key, value] : action.seed) {
+            std::visit(
+                [&store, key = key](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int32_t>) {
+                        store.SetInt(key, v);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        store.SetFloat(key, v);
+                    } else {
+                        store.SetString(key, v);
+                    }
+                },
+                value);
+        }
+        store.SafePoint();
+    }
+    if (action.damageRecord) {
+        std::fstream record(data / "record.db", std::ios::in | std::ios::out | std::ios::binary);
+        record.write(std::string(100, '\x5a').data(), 100);
+    }
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    if (fs::exists(from)) {
+        fs::copy(from, to, fs::copy_options::recursive);
+    }
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a command with standard input empty and standard output and error into files; the wait status.
+int Run(const std::vector<std::string>& command, const fs::path& out, const fs::path& err) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(o, 1);
+        dup2(e, 2);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// The script's game options from its "#! args:" line.
+std::vector<std::string> ScriptArgs(const fs::path& script) {
+    std::ifstream in(script);
+    std::string line;
+    std::vector<std::string> words;
+    while (std::getline(in, line)) {
+        if (line.starts_with("#! args:")) {
+            std::istringstream split(line.substr(8));
+            for (std::string word; split >> word;) {
+                words.push_back(word);
+            }
+            break;
+        }
+    }
+    return words;
+}
+
+// Calls per system call in a trace, the most any one thread made (strace counts per thread).
+std::map<std::string, int> CountCalls(const fs::path& trace) {
+    std::map<std::pair<std::string, std::string>, int> perThread;
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string pid;
+        std::string call;
+        words >> pid >> call;
+        const std::size_t paren = call.find('(');
+        if (call.starts_with("<...") || call.starts_with("+++") || call.starts_with("---") ||
+            paren == std::string::npos) {
+            continue;
+        }
+        ++perThread[{pid, call.substr(0, paren)}];
+    }
+    std::map<std::string, int> counts;
+    for (const auto& [where, count] : perThread) {
+        counts[where.second] = std::max(counts[where.second], count);
+    }
+    return counts;
+}
+
+struct Outcome {
+    bool killed = false;
+    bool acknowledged = false;
+    std::string fault; // empty when the record passed every check
+};
+
+std::string IntegrityFault(const fs::path& data) {
+    const std::string integrity = s30::test::IntegrityCheck(data / "record.db");
+    return integrity == "ok" ? std::string() : "integrity check: " + integrity;
+}
+
+Outcome Check(const Action& action, const fs::path& data, int status, const std::string& output) {
+    Outcome outcome;
+    outcome.killed = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                     (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
+    outcome.acknowledged = output.find("acknowledged\n") != std::string::npos;
+    if (!outcome.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        outcome.fault = "the run failed with wait status " + std::to_string(status);
+        return outcome;
+    }
+    // The file as the kill left it, unless it was damaged on purpose and may not be restored yet.
+    if (!action.damageRecord) {
+        outcome.fault = IntegrityFault(data);
+        if (!outcome.fault.empty()) {
+            return outcome;
+        }
+    }
+    std::vector<std::string> reports;
+    s30::SqlitePreferenceStoreOptions options;
+    options.report = [&reports](const std::string& line) { reports.push_back(line); };
+    auto store = std::make_unique<s30::SqlitePreferenceStore>(data, options);
+    for (const std::string& report : reports) {
+        if (!action.allowedReport || report.find(action.allowedReport) == std::string::npos) {
+            outcome.fault = "the next start reports: " + report;
+            return outcome;
+        }
+    }
+    bool allBefore = true;
+    bool allAfter = true;
+    std::string found;
+    for (const Expected& entry : action.entries) {
+        const std::string text = s30::test::EntryText(store->Peek(entry.key));
+        found += std::string(found.empty() ? "" : ", ") + entry.key + " " + text;
+        allBefore = allBefore && text == entry.before;
+        allAfter = allAfter && text == entry.after;
+    }
+    store.reset();
+    if (action.damageRecord) {
+        outcome.fault = IntegrityFault(data);
+    }
+    if (!outcome.fault.empty()) {
+        return outcome;
+    }
+    if (outcome.acknowledged && !allAfter) {
+        outcome.fault = "acknowledged, but the record holds " + found;
+    } else if (!allBefore && !allAfter) {
+        outcome.fault = "half-applied: " + found;
+    }
+    return outcome;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses]\n");
+        return 2;
+    }
+    const std::string exe = argv[1];
+    const fs::path script = fs::path(argv[2]) / (std::string(argv[3]) + ".s30");
+    int every = 1;
+    bool expectLosses = false;
+    for (int i = 4; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
+            every = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--expect-losses") == 0) {
+            expectLosses = true;
+        }
+    }
+    const Action* action = nullptr;
+    for (const Action& candidate : Actions()) {
+        if (candidate.name == std::string_view(argv[3])) {
+            action = &candidate;
+        }
+    }
+    if (!action || !fs::exists(script)) {
+        std::fprintf(stderr, "KillSweep: no action %s (or no %s)\n", argv[3], script.c_str());
+        return 2;
+    }
+
+    if (Run({"strace", "-V"}, "/dev/null", "/dev/null") != 0) {
+        std::fprintf(stderr, "KillSweep: strace is not installed (scripts/install-deps.sh installs it)\n");
+        return 77;
+    }
+    const fs::path work = fs::temp_directory_path() / ("s30-kill-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path seeded = work / "seeded";
+    const fs::path data = work / "data";
+    const fs::path out = work / "stdout";
+    const fs::path err = work / "stderr";
+    Seed(*action, seeded);
+    std::vector<std::string> game = {exe, "--headless", "--data", data.string()};
+    for (const std::string& word : ScriptArgs(script)) {
+        game.push_back(word);
+    }
+    game.push_back("--exec");
+    game.push_back(script.string());
+
+    // The counting run, which must complete the action and leave the record as it says.
+    CopyFolder(seeded, data);
+    std::vector<std::string> counting = {
+        "strace", "-f", "-qq", "-o", (work / "trace").string(), "-e", std::string("trace=") + kFileChanging};
+    counting.insert(counting.end(), game.begin(), game.end());
+    const int countStatus = Run(counting, out, err);
+    const Outcome full = Check(*action, data, countStatus, ReadAll(out));
+    if (!full.fault.empty() || !full.acknowledged || full.killed) {
+        std::fprintf(stderr, "%s: the uninterrupted run failed: %s\n%s", action->name,
+                     full.fault.empty() ? "no acknowledgement" : full.fault.c_str(), ReadAll(err).c_str());
+        fs::remove_all(work);
+        return 1;
+    }
+    const std::map<std::string, int> counts = CountCalls(work / "trace");
+    std::vector<std::pair<std::string, int>> points;
+    std::string perCall;
+    for (const auto& [call, count] : counts) {
+        perCall += (perCall.empty() ? "" : ", ") + call + " " + std::to_string(count);
+        for (int n = 1; n <= count; ++n) {
+            points.emplace_back(call, n);
+        }
+    }
+
+    int run = 0;
+    int killed = 0;
+    int afterAcknowledgement = 0;
+    int faults = 0;
+    int losses = 0;
+    for (std::size_t i = 0; i < points.size(); i += std::size_t(every)) {
+        const auto& [call, n] = points[i];
+        CopyFolder(seeded, data);
+        std::vector<std::string> killing = {"strace",
+                                            "-f",
+                                            "-qq",
+                                            "-o",
+                                            "/dev/null",
+                                            "-e",
+                                            "trace=" + call,
+                                            "-e",
+                                            "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)};
+        killing.insert(killing.end(), game.begin(), game.end());
+        const int status = Run(killing, out, err);
+        const Outcome outcome = Check(*action, data, status, ReadAll(out));
+        ++run;
+        killed += outcome.killed ? 1 : 0;
+        afterAcknowledgement += outcome.killed && outcome.acknowledged ? 1 : 0;
+        if (!outcome.fault.empty()) {
+            const bool lost = outcome.fault.starts_with("acknowledged");
+            losses += lost ? 1 : 0;
+            ++faults;
+            if (!expectLosses) {
+                std::fprintf(stderr, "%s: killed at %s call %d: %s\n", action->name, call.c_str(), n,
+                             outcome.fault.c_str());
+            }
+        }
+    }
+    fs::remove_all(work);
+
+    std::printf("kill-sweep %s: %zu kill points (%s); %d run (every %d), %d killed, %d of them after the "
+                "acknowledgement; %d faults (%d acknowledged actions lost)\n",
+                action->name, points.size(), perCall.c_str(), run, every, killed, afterAcknowledgement,
+                faults, losses);
+    if (expectLosses) {
+        return losses > 0 ? 0 : 1;
+    }
+    return faults == 0 ? 0 : 1;
+}
