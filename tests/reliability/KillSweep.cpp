@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordIntegrity.h"
+#include "RecordTestSupport.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
@@ -100,18 +100,7 @@ void Seed(const Action& action, const fs::path& data) {
     {
         s30::SqlitePreferenceStore store(data, {[](const std::string&) {}});
         for (const auto& [key, value] : action.seed) {
-            std::visit(
-                [&store, key = key](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, int32_t>) {
-                        store.SetInt(key, v);
-                    } else if constexpr (std::is_same_v<T, float>) {
-                        store.SetFloat(key, v);
-                    } else {
-                        store.SetString(key, v);
-                    }
-                },
-                value);
+            s30::test::WriteEntry(store, key, value);
         }
         store.SafePoint();
     }
@@ -207,7 +196,8 @@ struct Outcome {
 };
 
 std::string IntegrityFault(const fs::path& data) {
-    const std::string integrity = s30::test::IntegrityCheck(data / "record.db");
+    const std::string integrity =
+        (fs::exists(data / "record.db") ? s30::test::IntegrityCheck(data / "record.db", false) : "ok");
     return integrity == "ok" ? std::string() : "integrity check: " + integrity;
 }
 

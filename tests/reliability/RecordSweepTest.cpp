@@ -6,7 +6,6 @@
 #include "RecordTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -46,22 +45,6 @@ std::map<std::string, std::string> FolderBytes(const fs::path& directory) {
         files[entry.path().filename().string()] = ReadBytes(entry.path());
     }
     return files;
-}
-
-// `PRAGMA integrity_check` on the file with a plain connection; "ok" when sound.
-std::string Integrity(const fs::path& database) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        }
-        sqlite3_finalize(check);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 enum class Expect { Restored, Fresh, Untouched };
@@ -126,7 +109,7 @@ TEST_P(DamagedRecordSweep, IsNoticedKeptAndReplacedByTheLastGoodCopy) {
     Store().SetInt("Gold", 300);
     Store().SafePoint();
     Close();
-    EXPECT_EQ(Integrity(RecordPath()), "ok");
+    EXPECT_EQ(IntegrityCheck(RecordPath()), "ok");
     Open();
     EXPECT_EQ(Store().GetInt("Gold", 0), 300);
 }
@@ -238,9 +221,9 @@ TEST_P(FullDiskSweep, FailedWritesAreReportedOnceAndCommittedOnesSurvive) {
         EXPECT_FALSE(messages.empty());
     }
     // Checked while the store is still open, as a crash would leave the file, and again after close.
-    EXPECT_EQ(Integrity(RecordPath()), "ok");
+    EXPECT_EQ(IntegrityCheck(RecordPath()), "ok");
     Close();
-    EXPECT_EQ(Integrity(RecordPath()), "ok");
+    EXPECT_EQ(IntegrityCheck(RecordPath()), "ok");
     Open();
     for (const auto& [key, value] : committed) {
         EXPECT_GE(Store().GetInt(key, -1), value) << key;
@@ -275,7 +258,7 @@ TEST(ReadOnlyRecordFile, IsReadReportedOnceAndLeftAsItWas) {
     }
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(ReadBytes(record) == bytes);
-    EXPECT_EQ(Integrity(record), "ok");
+    EXPECT_EQ(IntegrityCheck(record), "ok");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/prefs/SqliteHandles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -80,6 +81,53 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = previousLimit;
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler);
+}
+
+std::string IntegrityCheck(const fs::path& database, bool readOnly) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(database.c_str(), &raw,
+                                   readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    SqliteDb db(raw);
+    sqlite3_stmt* statement = nullptr;
+    if (rc != SQLITE_OK ||
+        sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
+        return "cannot open";
+    }
+    SqliteStatement check(statement);
+    if (sqlite3_step(check.get()) != SQLITE_ROW) {
+        return "cannot open";
+    }
+    return reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+}
+
+std::string EntryText(const std::optional<PrefValue>& value) {
+    if (!value) {
+        return "(none)";
+    }
+    if (const int32_t* i = std::get_if<int32_t>(&*value)) {
+        return "int " + std::to_string(*i);
+    }
+    if (const float* f = std::get_if<float>(&*value)) {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *f);
+        return "float " + std::string(buffer, error == std::errc() ? end : buffer);
+    }
+    return "string " + std::get<std::string>(*value);
+}
+
+void WriteEntry(PreferenceStore& store, const std::string& key, const PrefValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+                store.SetInt(key, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                store.SetFloat(key, v);
+            } else {
+                store.SetString(key, v);
+            }
+        },
+        value);
 }
 
 std::string ReadBytes(const fs::path& path) {

@@ -48,6 +48,14 @@ private:
     unsigned long previousLimit = 0;
 };
 
+// `PRAGMA integrity_check` on the file with a plain connection ("ok" when sound, "cannot open"
+// when it cannot be opened); read-only unless the test may let SQLite recover the file as it opens.
+std::string IntegrityCheck(const std::filesystem::path& database, bool readOnly = true);
+// An entry as the console's `pref get` prints it: "int 5", "float 0.5", "string Off", "(none)".
+std::string EntryText(const std::optional<PrefValue>& value);
+// Writes an entry with the setter of its type.
+void WriteEntry(PreferenceStore& store, const std::string& key, const PrefValue& value);
+
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // Runs SQL on the file with a plain connection, as a hand edit or a damaged disk would leave it.

@@ -21,21 +21,6 @@ bool SameEntry(const std::optional<PrefValue>& a, const std::optional<PrefValue>
     return *a == *b;
 }
 
-void Write(PreferenceStore& store, const std::string& key, const PrefValue& value) {
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) {
-                store.SetInt(key, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-                store.SetFloat(key, v);
-            } else {
-                store.SetString(key, v);
-            }
-        },
-        value);
-}
-
 struct Entry {
     std::string key;
     PrefValue value;
@@ -71,7 +56,7 @@ protected:
 
 TEST_F(SqliteStore, EveryTypeRoundTripsExactlyAcrossReopening) {
     for (const Entry& entry : SampleEntries()) {
-        Write(Store(), entry.key, entry.value);
+        WriteEntry(Store(), entry.key, entry.value);
     }
     Reopen();
     for (const Entry& entry : SampleEntries()) {
