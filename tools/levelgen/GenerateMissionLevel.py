@@ -18,6 +18,12 @@ EYE = 1.6
 CLEARANCE = 1.1          # free radius around an enemy or spawn point (agent radius 0.4 plus margin)
 PATH_CLEARANCE = 0.55    # free radius along a patrol leg
 MIN_ENEMY_DISTANCE = 18.0
+PATROL_SPEED = 1.6       # metres per second, as the game's enemies patrol
+HIDDEN_PATROL_SECONDS = 10.0  # no enemy sees the spawn point for this long into its patrol
+SPAWN_VIEW = 12.0        # a spawn's view runs at least this far before it meets a solid
+COVER_STANDOFF = 0.65    # a cover point's distance from its shield (agent radius 0.4 plus margin)
+COVER_SPACING = 1.5
+COVER_LOW, COVER_HIGH = 0.9, 1.45   # shields a kneeling body, lets a standing one fire over it
 KILLS = [2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15]
 
 geometry = []
@@ -362,7 +368,8 @@ def lay_out_field():
              windows=[("s", 0, 1.4), ("w", 0, 1.4), ("n", 3, 1.2)], tint=(0.8, 0.72, 0.6))
     building("Barn", 74, -46, 12, 8, 4.5, doors=[("s", 0, 3.5), ("n", 2, 1.6)], surface="Wood",
              tint=(0.55, 0.3, 0.22))
-    box("SniperBunkerFront", -87, 0.0, -62, 0.6, 2.2, 7.0, 0, "Concrete", (0.6, 0.6, 0.55))
+    # Breast-high at the front, so the sniper fires over it.
+    box("SniperBunkerFront", -87, 0.0, -62, 0.6, 1.2, 7.0, 0, "Concrete", (0.6, 0.6, 0.55))
     box("SniperBunkerSideN", -89, 0.0, -58.2, 4.0, 2.2, 0.6, 0, "Concrete", (0.6, 0.6, 0.55))
     box("SniperBunkerSideS", -89, 0.0, -65.8, 4.0, 2.2, 0.6, 0, "Concrete", (0.6, 0.6, 0.55))
     tower("TowerFieldW", -40, -82)
@@ -474,6 +481,12 @@ class Solids:
             t0, t1 = max(t0, (-qb - root) / (2 * qa)), min(t1, (-qb + root) / (2 * qa))
         return t0 <= t1
 
+    def hidden(self, eye, p):
+        """Whether p is out of sight of eye with a margin: also from a head moved 0.3 m any way, so
+        a line that grazes an edge never counts as cover."""
+        return all(self.segment_blocked((eye[0] + dx, eye[1], eye[2] + dz), p)
+                   for dx, dz in ((0, 0), (0.3, 0), (-0.3, 0), (0, 0.3), (0, -0.3)))
+
     def leg_clear(self, a, b, radius):
         steps = max(1, int(math.dist(a, b) / 0.5))
         for i in range(steps + 1):
@@ -482,6 +495,46 @@ class Solids:
             if not self.clearance_ok(x, self.ground(x, z), z, radius):
                 return False
         return True
+
+
+# --- cover points ----------------------------------------------------------------------------------
+
+def cover_points(solids, items):
+    """Points beside every low box (crates, sandbags, barriers, low walls) where an enemy can kneel
+    shielded and rise to fire over it: one every COVER_SPACING metres along each side, COVER_STANDOFF
+    out, looking at the box (yaw toward it)."""
+    points = []
+    for item in items:
+        cx, cy, cz = item["position"]
+        sx, sy, sz = item["size"]
+        top = cy + sy / 2
+        if item["shape"] != "box" or cy - sy / 2 > 0.3 or not COVER_LOW <= top <= COVER_HIGH:
+            continue
+        # Nothing stacked on it, or a standing enemy could not see over it.
+        if solids.segment_blocked((cx, top + 0.05, cz), (cx, top + 1.0, cz)):
+            continue
+        for nx, nz, half, along in ((1, 0, sx / 2, sz), (-1, 0, sx / 2, sz), (0, 1, sz / 2, sx), (0, -1, sz / 2, sx)):
+            count = max(1, int(along / COVER_SPACING))
+            for k in range(count):
+                t = (k + 0.5) / count - 0.5
+                lx = nx * (half + COVER_STANDOFF) + (0 if nx else t * along)
+                lz = nz * (half + COVER_STANDOFF) + (0 if nz else t * along)
+                ox, oz = rotate(lx, lz, item["yaw"])
+                x, z = cx + ox, cz + oz
+                if abs(x) > 98 or abs(z) > 98:
+                    continue
+                y = solids.ground(x, z)
+                if y > 0.3 or not solids.clearance_ok(x, y, z, 0.45):
+                    continue
+                if any(math.hypot(x - p["position"][0], z - p["position"][2]) < 1.0 for p in points[-24:]):
+                    continue
+                wx, wz = rotate(-nx, -nz, item["yaw"])
+                # A standing enemy fires over it: nothing else in the way at eye height.
+                if solids.segment_blocked((x, y + EYE, z), (x + wx * 3.0, y + EYE, z + wz * 3.0)):
+                    continue
+                points.append({"position": [r3(x), r3(y), r3(z)],
+                               "yaw": round(math.degrees(math.atan2(wx, wz)) % 360.0, 1)})
+    return points
 
 
 # --- missions ---------------------------------------------------------------------------------------
@@ -521,6 +574,75 @@ MISSIONS = [
 ]
 
 
+def behaviours_for(mission, j):
+    """What an enemy may do: every one patrols, looks into sounds, searches and fights from cover;
+    later missions add moving cover to cover and falling back, then flanking and grenades; some
+    enemies of the later missions are sentries that stand their post."""
+    names = ["investigate", "search", "take_cover", "peek"]
+    if not (mission >= 6 and j % 4 == 3):
+        names.insert(0, "patrol")
+    if mission >= 4:
+        names += ["advance", "fall_back"]
+    if mission >= 11 and j % 2 == 0:
+        names.append("flank")
+    if mission >= 16 and j % 3 == 1:
+        names.append("throw_grenade")
+    return names
+
+
+def route_hidden(solids, eye, route):
+    """Whether the spawn's eye sees no point of the first HIDDEN_PATROL_SECONDS of the patrol (the
+    route walked in turn and back to its start)."""
+    reach = PATROL_SPEED * HIDDEN_PATROL_SECONDS
+    loop = route + [route[0]]
+    walked = 0.0
+    for a, b in zip(loop, loop[1:]):
+        length = math.dist(a, b)
+        steps = max(1, int(length / 0.5))
+        for i in range(steps + 1):
+            t = i / steps
+            if walked + length * t > reach:
+                return True
+            p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t + EYE, a[2] + (b[2] - a[2]) * t)
+            if not solids.hidden(eye, p):
+                return False
+        walked += length
+    return True
+
+
+def spawn_yaw(solids, eye, cx, cz):
+    """The yaw toward the group's centre, or, when a solid stands within SPAWN_VIEW of the eye that
+    way, the nearest yaw to it with an open view."""
+    toward = math.degrees(math.atan2(cx - eye[0], cz - eye[2])) % 360.0
+    for turn in [0] + [d * sign for d in range(5, 65, 5) for sign in (1, -1)]:
+        yaw = math.radians(toward + turn)
+        ahead = (eye[0] + math.sin(yaw) * SPAWN_VIEW, eye[1], eye[2] + math.cos(yaw) * SPAWN_VIEW)
+        if not solids.segment_blocked(eye, ahead):
+            return (toward + turn) % 360.0
+    sys.exit(f"no open view toward the group from the spawn point at {eye}")
+
+
+def patrol_route(solids, rnd, eye, spawn, start, legs):
+    """One or two patrol legs from start that stay clear of walls, keep 10 m from the spawn point and
+    stay out of its sight for the first seconds of the patrol; None when there are none."""
+    route = [start]
+    for _ in range(legs):
+        for attempt in range(120):
+            angle = rnd.uniform(0, 2 * math.pi)
+            length = rnd.uniform(4.0, 9.0) if attempt < 40 else rnd.uniform(1.8, 4.0)
+            px = route[-1][0] + math.sin(angle) * length
+            pz = route[-1][2] + math.cos(angle) * length
+            py = solids.ground(px, pz)
+            point = (px, py, pz)
+            if abs(px) < 98 and abs(pz) < 98 and solids.clearance_ok(px, py, pz, CLEARANCE) \
+                    and solids.leg_clear(route[-1], point, PATH_CLEARANCE) \
+                    and math.hypot(px - spawn[0], pz - spawn[1]) >= 10.0 \
+                    and route_hidden(solids, eye, route + [point]):
+                route.append(point)
+                break
+    return route if len(route) >= 2 else None
+
+
 def place_missions(solids):
     spawns = []
     groups = []
@@ -541,45 +663,39 @@ def place_missions(solids):
                 y = solids.ground(x, z)
                 if math.hypot(x - sx, z - sz) >= MIN_ENEMY_DISTANCE and solids.clearance_ok(x, y, z, CLEARANCE) \
                         and not (-100 < x < -99 or 99 < x < 100) \
-                        and solids.segment_blocked(eye, (x, y + EYE, z)):
+                        and solids.hidden(eye, (x, y + EYE, z)):
                     candidates.append((x, y, z))
                 z += step
             x += step
         if len(candidates) < count:
             sys.exit(f"mission {mission}: only {len(candidates)} hidden places for {count} enemies")
-        # Spread the enemies: start near the zone centre, then keep taking the farthest candidate.
+        # Spread the enemies: start near the zone centre, then keep taking the farthest candidate;
+        # a place with no patrol route hidden from the spawn point is dropped.
         mx, mz = (x0 + x1) / 2, (z0 + z1) / 2
-        chosen = [min(candidates, key=lambda p: math.hypot(p[0] - mx, p[2] - mz) + rnd.random())]
-        while len(chosen) < count:
-            best = max(candidates, key=lambda p: min(math.dist(p, q) for q in chosen) + rnd.random() * 0.5)
-            chosen.append(best)
+        chosen = []
         enemies = []
-        for j, start in enumerate(chosen):
-            route = [start]
-            legs = 2 if j % 3 == 2 else 1
-            for _ in range(legs):
-                for attempt in range(60):
-                    angle = rnd.uniform(0, 2 * math.pi)
-                    length = rnd.uniform(4.0, 9.0) if attempt < 40 else rnd.uniform(1.8, 4.0)
-                    px = route[-1][0] + math.sin(angle) * length
-                    pz = route[-1][2] + math.cos(angle) * length
-                    py = solids.ground(px, pz)
-                    point = (px, py, pz)
-                    if abs(px) < 98 and abs(pz) < 98 and solids.clearance_ok(px, py, pz, CLEARANCE) \
-                            and solids.leg_clear(route[-1], point, PATH_CLEARANCE) \
-                            and math.hypot(px - sx, pz - sz) >= 10.0:
-                        route.append(point)
-                        break
-            if len(route) < 2:
-                sys.exit(f"mission {mission}: no patrol route from {start}")
+        while len(chosen) < count:
+            if not candidates:
+                sys.exit(f"mission {mission}: too few places with hidden patrol routes for {count} enemies")
+            if chosen:
+                start = max(candidates, key=lambda p: min(math.dist(p, q) for q in chosen) + rnd.random() * 0.5)
+            else:
+                start = min(candidates, key=lambda p: math.hypot(p[0] - mx, p[2] - mz) + rnd.random())
+            j = len(chosen)
+            route = patrol_route(solids, rnd, eye, (sx, sz), start, 2 if j % 3 == 2 else 1)
+            if route is None:
+                candidates.remove(start)
+                continue
+            chosen.append(start)
             enemies.append({"name": f"Enemy{j + 1}", "uniform": (mission + j) % 5,
+                            "behaviours": behaviours_for(mission, j),
                             "waypoints": [[r3(p[0]), r3(p[1]), r3(p[2])] for p in route]})
         cx = sum(p[0] for p in chosen) / count
         cz = sum(p[2] for p in chosen) / count
         distance = math.hypot(cx - sx, cz - sz)
         if not 25.0 <= distance <= 60.0:
             sys.exit(f"mission {mission}: group centre is {distance:.1f} m from the spawn point")
-        yaw = math.degrees(math.atan2(cx - sx, cz - sz)) % 360.0
+        yaw = spawn_yaw(solids, eye, cx, cz)
         spawns.append({"name": f"Spawn{mission}", "position": [r3(sx), r3(sy), r3(sz)],
                        "euler": [0, round(yaw, 1), 0]})
         groups.append({"name": f"Group{mission}", "enemies": enemies})
@@ -601,6 +717,7 @@ def main():
     lay_out_map()
     solids = Solids(geometry + props)
     spawns, groups = place_missions(solids)
+    cover = cover_points(solids, geometry + props)
     header = {
         "format": "strike30-level",
         "version": 1,
@@ -614,6 +731,7 @@ def main():
     parts.append(f'  "props": {dump_list(props)}')
     parts.append(f'  "ladders": {dump_list(ladders)}')
     parts.append(f'  "lights": {dump_list(lights)}')
+    parts.append(f'  "cover": {dump_list(cover)}')
     parts.append(f'  "spawns": {dump_list(spawns)}')
     group_lines = []
     for group in groups:
@@ -625,7 +743,8 @@ def main():
                        "mission_level.json")
     with open(os.path.normpath(out), "w") as f:
         f.write(text)
-    print(f"{len(geometry)} solids, {len(props)} props, {len(lights)} lights, {len(ladders)} ladders",
+    print(f"{len(geometry)} solids, {len(props)} props, {len(lights)} lights, {len(ladders)} ladders, "
+          f"{len(cover)} cover points",
           file=sys.stderr)
 
 

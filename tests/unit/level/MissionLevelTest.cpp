@@ -1,5 +1,6 @@
 // Checks the committed mission level against the baked navigation mesh: every mission can be played
 // from its spawn point, and none starts with the player standing in a wall or in an enemy's sight.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@ constexpr float kPlayerHeight = 1.8f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kHorizontalTolerance = 0.5f;
 constexpr float kVerticalTolerance = 1.0f;
+// Enemies patrol at 1.6 m/s; none may see the spawn point for its first 10 s of walking.
+constexpr float kHiddenPatrolMetres = 16.0f;
+// A spawn's view runs this far before it meets a solid, and within this angle of its group.
+constexpr float kOpenView = 12.0f;
+constexpr float kFacingDegrees = 60.0f;
 
 class MissionLevel : public testing::TestWithParam<int> {
 protected:
@@ -120,6 +126,28 @@ TEST_P(MissionLevel, NoEnemySeesTheSpawnPointWhenPlaced) {
     }
 }
 
+TEST_P(MissionLevel, NoEnemySeesTheSpawnPointInItsFirstSecondsOfPatrol) {
+    const glm::vec3 eye = Spawn().position + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    for (const EnemySpawn& enemy : Group().enemies) {
+        // The route walked in turn and back to its start, sampled every half metre.
+        std::vector<glm::vec3> loop = enemy.waypoints;
+        loop.push_back(enemy.waypoints.front());
+        float walked = 0.0f;
+        for (std::size_t leg = 0; leg + 1 < loop.size() && walked <= kHiddenPatrolMetres; ++leg) {
+            const float length = glm::distance(loop[leg], loop[leg + 1]);
+            const int steps = std::max(1, int(length / 0.5f));
+            for (int i = 0; i <= steps && walked + length * float(i) / float(steps) <= kHiddenPatrolMetres;
+                 ++i) {
+                const glm::vec3 at = glm::mix(loop[leg], loop[leg + 1], float(i) / float(steps));
+                EXPECT_TRUE(LineOfSightBlocked(eye, at + glm::vec3(0.0f, kEyeHeight, 0.0f)))
+                    << enemy.name << " sees the spawn point after "
+                    << walked + length * float(i) / float(steps) << " m of patrol";
+            }
+            walked += length;
+        }
+    }
+}
+
 TEST_P(MissionLevel, SpawnPointIsAFairDistanceFromItsGroupAndFacesIt) {
     const glm::vec3 centre = GroupCentre();
     const float distance = Horizontal(centre, Spawn().position);
@@ -133,7 +161,10 @@ TEST_P(MissionLevel, SpawnPointIsAFairDistanceFromItsGroupAndFacesIt) {
     const glm::vec2 forward(std::sin(yaw), std::cos(yaw));
     const glm::vec2 toGroup =
         glm::normalize(glm::vec2(centre.x - Spawn().position.x, centre.z - Spawn().position.z));
-    EXPECT_GT(glm::dot(forward, toGroup), std::cos(glm::radians(5.0f)));
+    EXPECT_GT(glm::dot(forward, toGroup), std::cos(glm::radians(kFacingDegrees)));
+    // Facing open ground, not a wall.
+    const glm::vec3 eye = Spawn().position + glm::vec3(0.0f, kEyeHeight, 0.0f);
+    EXPECT_FALSE(LineOfSightBlocked(eye, eye + glm::vec3(forward.x, 0.0f, forward.y) * kOpenView));
     EXPECT_EQ(Spawn().eulerAngles.x, 0.0f);
     EXPECT_EQ(Spawn().eulerAngles.z, 0.0f);
 }
@@ -142,6 +173,43 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionLevel, testing::Range(1, kMissionCount
                          [](const testing::TestParamInfo<int>& testInfo) {
                              return "Mission" + std::to_string(testInfo.param);
                          });
+
+// Every cover point stands on the mesh, clear of solids, with a shield just ahead of it at kneeling
+// height that a standing enemy can see over.
+TEST(MissionLevelLayout, EveryCoverPointIsOnTheMeshBesideALowShield) {
+    const auto loaded = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    auto mesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
+    ASSERT_TRUE(mesh.Ok()) << mesh.Error();
+    const LevelData& level = loaded.Value();
+    std::vector<const Solid*> all;
+    for (const Solid& solid : level.geometry) {
+        all.push_back(&solid);
+    }
+    for (const LevelProp& prop : level.props) {
+        all.push_back(&prop.solid);
+    }
+    const auto blocked = [&](glm::vec3 a, glm::vec3 b) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const Solid* s) { return SegmentHitsSolid(*s, a, b); });
+    };
+    EXPECT_GE(level.cover.size(), 100u);
+    for (std::size_t i = 0; i < level.cover.size(); ++i) {
+        const CoverPoint& point = level.cover[i];
+        const std::string at = "mission_level.json: /cover/" + std::to_string(i) + ": ";
+        EXPECT_TRUE(mesh.Value().IsOnMesh(point.position, kHorizontalTolerance, kVerticalTolerance))
+            << at << "not on the navigation mesh";
+        const glm::vec3 lifted = point.position + glm::vec3(0.0f, 0.05f, 0.0f);
+        for (const Solid* solid : all) {
+            EXPECT_FALSE(UprightCapsuleHitsSolid(*solid, lifted, 0.3f, kPlayerHeight))
+                << at << "inside " << solid->name;
+        }
+        const glm::vec3 kneeling = point.position + glm::vec3(0.0f, 0.6f, 0.0f);
+        const glm::vec3 standing = point.position + glm::vec3(0.0f, 1.6f, 0.0f);
+        EXPECT_TRUE(blocked(kneeling, kneeling + point.Toward() * 1.2f)) << at << "no shield toward its yaw";
+        EXPECT_FALSE(blocked(standing, standing + point.Toward() * 3.0f)) << at << "cannot be fired over";
+    }
+}
 
 TEST(MissionLevelLayout, EveryMissionStartsFromItsOwnPlace) {
     const auto level = LoadLevel(S30_LEVEL_JSON_PATH);
