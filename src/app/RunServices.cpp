@@ -15,13 +15,20 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace s30 {
 
 namespace {
 // The default seed of headless runs is fixed so their output is repeatable.
 constexpr uint64_t kHeadlessSeed = 30;
+// How many of the latest entries each log keeps in plain play: more than the developer console shows.
+constexpr std::size_t kPlainPlayLogEntries = 1000;
 } // namespace
+
+bool ConsoleReadsAScript(const CommandLine& cl) {
+    return !cl.execFiles.empty() || !cl.commands.empty() || (cl.headless && !cl.campaign && cl.bench.empty());
+}
 
 RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     : config(gameConfig), store(OpenRecordStore(cl.dataDir, std::cerr, recordNotices)), urls(!cl.headless) {
@@ -38,6 +45,11 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     SetUpAudio(cl.headless);
     if (!SetUpAds(cl)) {
         return;
+    }
+    if (!ConsoleReadsAScript(cl)) {
+        audioSystem->Log().KeepLatest(kPlainPlayLogEntries);
+        adsSdk->KeepLatestLog(kPlainPlayLogEntries);
+        kits->ui().animationLog().KeepLatest(kPlainPlayLogEntries);
     }
     safePoints = std::make_unique<RecordSafePoints>(*store);
     gameEngine.AddSubsystem(safePoints.get());

@@ -30,6 +30,11 @@ class AudioSystem;
 class PlatformServices;
 class PreferenceStore;
 
+// Whether the console reads a script (--exec, +commands, or the standard input of a headless run that
+// is no benchmark or campaign). Such a run keeps its logs whole, as the console promises, for the
+// script to read; plain play keeps only their latest entries.
+bool ConsoleReadsAScript(const CommandLine& commandLine);
+
 class RunServices {
 public:
     RunServices(const CommandLine& commandLine, const GameConfig& config);

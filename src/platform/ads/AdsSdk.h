@@ -28,6 +28,7 @@
 #include "platform/ads/AdsOverlay.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/AdsSubscribers.h"
+#include "platform/engine/EntryLog.h"
 
 namespace s30 {
 
@@ -77,8 +78,10 @@ public:
     bool FillEnabled() const { return fillEnabled; }
     const AdsSettings& Settings() const { return settings; }
 
-    const std::vector<std::string>& Log() const { return log; }
-    void ClearLog() { log.clear(); }
+    const std::vector<std::string>& Log() const { return log.Entries(); }
+    void ClearLog() { log.Clear(); }
+    // 0 keeps the whole log (the default); otherwise only its latest `count` lines.
+    void KeepLatestLog(std::size_t count) { log.KeepLatest(count); }
 
 private:
     struct Queued {
@@ -87,7 +90,7 @@ private:
     };
 
     AdsSubscription Subscribe(AdsEvent event, const void* owner, AdsSubscribers::Handler handler);
-    void Write(std::string line) { log.push_back(std::move(line)); }
+    void Write(std::string line) { log.Add(std::move(line)); }
     void Queue(AdsEvent event, bool available = false) { queue.push_back({event, available}); }
     bool Fills();
     void ResolveDue();
@@ -112,7 +115,7 @@ private:
     std::vector<Queued> queue;
     AdsSubscribers subscribers;
     std::function<void(bool)> applicationPause;
-    std::vector<std::string> log;
+    EntryLog<std::string> log;
 };
 
 } // namespace s30

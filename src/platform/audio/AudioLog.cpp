@@ -17,7 +17,7 @@ std::string_view AudioVerbName(AudioVerb verb) {
 }
 
 void AudioLog::Record(AudioVerb verb, std::string_view owner, const SoundData* clip) {
-    entries.push_back({verb, std::string(owner), clip ? clip->name : std::string("(none)")});
+    Add({verb, std::string(owner), clip ? clip->name : std::string("(none)")});
 }
 
 } // namespace s30
