@@ -6,8 +6,12 @@
 // either all as they were before or all as the action left them; all as it left them once the
 // script's "acknowledged" line, printed after the action, was read.
 //
-// Usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses]
-//   SCRIPT_DIR holds ACTION.s30; --every K runs every K-th kill point only (the CI sample);
+// With --power-cut SHIM the runs are cut off as by a power cut instead: the preloaded shim counts
+// the changes made in the data folder, and at the chosen one drops every change not yet synced
+// and stops the game (PowerCutShim.cpp); the checks are the same.
+//
+// Usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses] [--power-cut SHIM]
+//   SCRIPT_DIR holds ACTION.s30; --every K runs every K-th kill point only (a sample);
 //   --expect-losses succeeds only if some acknowledged action was lost (against the store's
 //   test-only deferred-commit mode, to show that the sweep can fail).
 #include <fcntl.h>
@@ -124,10 +128,15 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-// Runs a command with standard input empty and standard output and error into files; the wait status.
-int Run(const std::vector<std::string>& command, const fs::path& out, const fs::path& err) {
+// Runs a command with standard input empty, standard output and error into files and `environment`
+// (NAME=VALUE) added; the wait status.
+int Run(const std::vector<std::string>& command, const fs::path& out, const fs::path& err,
+        const std::vector<std::string>& environment = {}) {
     const pid_t child = fork();
     if (child == 0) {
+        for (const std::string& assignment : environment) {
+            putenv(const_cast<char*>(assignment.c_str()));
+        }
         const int in = open("/dev/null", O_RDONLY);
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -251,22 +260,63 @@ Outcome Check(const Action& action, const fs::path& data, int status, const std:
     return outcome;
 }
 
+// One interrupted run: what it is called in reports, the command and what it adds to the environment.
+struct CutPoint {
+    std::string label;
+    std::vector<std::string> command;
+    std::vector<std::string> environment;
+};
+
+// Kill points: one per call of each file-changing system call the counting run made.
+std::vector<CutPoint> KillPoints(const std::vector<std::string>& game, const fs::path& trace,
+                                 std::string& summary) {
+    std::vector<CutPoint> points;
+    for (const auto& [call, count] : CountCalls(trace)) {
+        summary += (summary.empty() ? "" : ", ") + call + " " + std::to_string(count);
+        for (int n = 1; n <= count; ++n) {
+            CutPoint point{"killed at " + call + " call " + std::to_string(n),
+                           {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call, "-e",
+                            "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)},
+                           {}};
+            point.command.insert(point.command.end(), game.begin(), game.end());
+            points.push_back(std::move(point));
+        }
+    }
+    return points;
+}
+
+// Power cuts: one at each change the counting run made in the data folder.
+std::vector<CutPoint> PowerCutPoints(const std::vector<std::string>& game,
+                                     const std::vector<std::string>& shim, long changes) {
+    std::vector<CutPoint> points;
+    for (long n = 1; n <= changes; ++n) {
+        std::vector<std::string> environment = shim;
+        environment.push_back("S30_POWER_CUT_AT=" + std::to_string(n));
+        points.push_back({"power cut at change " + std::to_string(n), game, environment});
+    }
+    return points;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses]\n");
+        std::fprintf(stderr, "usage: KillSweep STRIKE30 SCRIPT_DIR ACTION [--every K] [--expect-losses] "
+                             "[--power-cut SHIM]\n");
         return 2;
     }
     const std::string exe = argv[1];
     const fs::path script = fs::path(argv[2]) / (std::string(argv[3]) + ".s30");
     int every = 1;
     bool expectLosses = false;
+    std::string powerCutShim;
     for (int i = 4; i < argc; ++i) {
         if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc) {
             every = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--expect-losses") == 0) {
             expectLosses = true;
+        } else if (std::strcmp(argv[i], "--power-cut") == 0 && i + 1 < argc) {
+            powerCutShim = fs::absolute(argv[++i]).string();
         }
     }
     const Action* action = nullptr;
@@ -279,12 +329,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "KillSweep: no action %s (or no %s)\n", argv[3], script.c_str());
         return 2;
     }
-
-    if (Run({"strace", "-V"}, "/dev/null", "/dev/null") != 0) {
+    const bool powerCuts = !powerCutShim.empty();
+    if (!powerCuts && Run({"strace", "-V"}, "/dev/null", "/dev/null") != 0) {
         std::fprintf(stderr, "KillSweep: strace is not installed (scripts/install-deps.sh installs it)\n");
         return 77;
     }
-    const fs::path work = fs::temp_directory_path() / ("s30-kill-" + std::to_string(getpid()));
+    const fs::path work = fs::canonical(fs::temp_directory_path()) / ("s30-kill-" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
     const fs::path seeded = work / "seeded";
@@ -298,13 +348,27 @@ int main(int argc, char** argv) {
     }
     game.push_back("--exec");
     game.push_back(script.string());
+    // The shim is not built with the sanitizers, so it may come before their runtime.
+    const std::vector<std::string> shim = {"LD_PRELOAD=" + powerCutShim, "S30_POWER_CUT_DIR=" + data.string(),
+                                           "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
 
     // The counting run, which must complete the action and leave the record as it says.
     CopyFolder(seeded, data);
-    std::vector<std::string> counting = {
-        "strace", "-f", "-qq", "-o", (work / "trace").string(), "-e", std::string("trace=") + kFileChanging};
-    counting.insert(counting.end(), game.begin(), game.end());
-    const int countStatus = Run(counting, out, err);
+    std::vector<std::string> counting = game;
+    std::vector<std::string> countingEnvironment = shim;
+    countingEnvironment.push_back("S30_POWER_CUT_COUNT=" + (work / "count").string());
+    if (!powerCuts) {
+        counting = {"strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    (work / "trace").string(),
+                    "-e",
+                    std::string("trace=") + kFileChanging};
+        counting.insert(counting.end(), game.begin(), game.end());
+        countingEnvironment.clear();
+    }
+    const int countStatus = Run(counting, out, err, countingEnvironment);
     const Outcome full = Check(*action, data, countStatus, ReadAll(out));
     if (!full.fault.empty() || !full.acknowledged || full.killed) {
         std::fprintf(stderr, "%s: the uninterrupted run failed: %s\n%s", action->name,
@@ -312,55 +376,46 @@ int main(int argc, char** argv) {
         fs::remove_all(work);
         return 1;
     }
-    const std::map<std::string, int> counts = CountCalls(work / "trace");
-    std::vector<std::pair<std::string, int>> points;
-    std::string perCall;
-    for (const auto& [call, count] : counts) {
-        perCall += (perCall.empty() ? "" : ", ") + call + " " + std::to_string(count);
-        for (int n = 1; n <= count; ++n) {
-            points.emplace_back(call, n);
-        }
+    std::string summary;
+    std::vector<CutPoint> points;
+    if (powerCuts) {
+        const long changes = std::atol(ReadAll(work / "count").c_str());
+        summary = std::to_string(changes) + " changes in the data folder";
+        points = PowerCutPoints(game, shim, changes);
+    } else {
+        points = KillPoints(game, work / "trace", summary);
     }
 
     int run = 0;
-    int killed = 0;
+    int cut = 0;
     int afterAcknowledgement = 0;
     int faults = 0;
     int losses = 0;
     for (std::size_t i = 0; i < points.size(); i += std::size_t(every)) {
-        const auto& [call, n] = points[i];
+        const CutPoint& point = points[i];
         CopyFolder(seeded, data);
-        std::vector<std::string> killing = {"strace",
-                                            "-f",
-                                            "-qq",
-                                            "-o",
-                                            "/dev/null",
-                                            "-e",
-                                            "trace=" + call,
-                                            "-e",
-                                            "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)};
-        killing.insert(killing.end(), game.begin(), game.end());
-        const int status = Run(killing, out, err);
+        const int status = Run(point.command, out, err, point.environment);
         const Outcome outcome = Check(*action, data, status, ReadAll(out));
         ++run;
-        killed += outcome.killed ? 1 : 0;
+        cut += outcome.killed ? 1 : 0;
         afterAcknowledgement += outcome.killed && outcome.acknowledged ? 1 : 0;
         if (!outcome.fault.empty()) {
             const bool lost = outcome.fault.starts_with("acknowledged");
             losses += lost ? 1 : 0;
             ++faults;
             if (!expectLosses) {
-                std::fprintf(stderr, "%s: killed at %s call %d: %s\n", action->name, call.c_str(), n,
+                std::fprintf(stderr, "%s: %s: %s\n", action->name, point.label.c_str(),
                              outcome.fault.c_str());
             }
         }
     }
     fs::remove_all(work);
 
-    std::printf("kill-sweep %s: %zu kill points (%s); %d run (every %d), %d killed, %d of them after the "
+    std::printf("%s %s: %zu %s (%s); %d run (every %d), %d cut short, %d of them after the "
                 "acknowledgement; %d faults (%d acknowledged actions lost)\n",
-                action->name, points.size(), perCall.c_str(), run, every, killed, afterAcknowledgement,
-                faults, losses);
+                powerCuts ? "power-cut-sweep" : "kill-sweep", action->name, points.size(),
+                powerCuts ? "cut points" : "kill points", summary.c_str(), run, every, cut,
+                afterAcknowledgement, faults, losses);
     if (expectLosses) {
         return losses > 0 ? 0 : 1;
     }
