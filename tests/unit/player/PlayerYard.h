@@ -1,8 +1,9 @@
 #pragma once
 // A small headless yard for the player's tests: an engine with physics, input, the joystick kit, a
-// fresh player record in memory (Sound reads "On") and the null audio back end, a flat floor (top at y = 0), the training ground's player rig with silent
-// clips and a health text and pain overlay, and whatever else a test lays out. Loading it again
-// (a reload after death) builds the same scene.
+// fresh player record in memory (Sound reads "On") and the null audio back end, a flat floor (top
+// at y = 0), the training ground's player rig with silent clips and a health text and pain
+// overlay, and whatever else a test lays out. Loading it again (a reload after death) builds the
+// same scene.
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>

@@ -74,6 +74,24 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
              RecordActions::CreditMission(s, {2, false, 130, 1300});
          },
          Results, "stars 2 gold 0 cash 0 unlocked 2", 1},
+        {"a damaged count below 1 offers mission 1, whose results unlock mission 2",
+         [](auto& s) {
+             P::SetUnlockedLevels(s, -4);
+             P::SetLevelId(s, 1);
+         },
+         [](auto& s) {
+             RecordActions::CreditMission(s, {1, true, 100, 1000});
+         },
+         Results, "stars 1 gold 100 cash 1000 unlocked 2", 1},
+        {"a count past the last mission is never lowered by winning it again",
+         [](auto& s) {
+             P::SetUnlockedLevels(s, 40);
+             P::SetLevelId(s, 30);
+         },
+         [](auto& s) {
+             RecordActions::CreditMission(s, {1, true, 100, 1000});
+         },
+         Results, "stars 1 gold 100 cash 1000 unlocked 40", 1},
         {"results at the limits saturate and unlock no further",
          [](auto& s) {
              P::SetUnlockedLevels(s, INT_MAX);
