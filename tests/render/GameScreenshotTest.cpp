@@ -1,6 +1,7 @@
 // The game's own screens rendered for real in a window (under Xvfb) and checked for what a person
 // would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
-// HUD over it, an interstitial ad covering the menu with its close button, and the record's notice.
+// HUD over it, an interstitial ad covering the menu with its close button, the record's notice, and
+// a mission paused by a focus loss showing its pause panel with no ad over it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,6 +40,10 @@ std::optional<ScreenshotImage> Shoot(const std::string& name, const std::string&
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
     return ScreenshotImage::Load(png.string());
+}
+
+bool Orange(glm::ivec3 p) {
+    return p.r > 180 && p.g > 80 && p.g < 160 && p.b < 80;
 }
 
 bool NearBlack(glm::ivec3 p) {
@@ -94,9 +99,7 @@ TEST(GameScreenshotTest, AnInterstitialCoversTheScreenWithItsCloseButton) {
     ASSERT_TRUE(image);
     // The close button stands in the top right corner, orange on the dark backdrop.
     const PixelBox corner{image->Width() - 140, 20, image->Width() - 1, 120};
-    const int orange =
-        image->Count(corner, [](glm::ivec3 p) { return p.r > 180 && p.g > 80 && p.g < 160 && p.b < 80; });
-    EXPECT_GT(orange, 2000);
+    EXPECT_GT(image->Count(corner, Orange), 2000);
     // The dark backdrop covers the menu around the ad's picture.
     const PixelBox margin{20, 200, 200, 500};
     const int dark = image->Count(margin, [](glm::ivec3 p) { return p.r < 40 && p.g < 40 && p.b < 40; });
@@ -127,6 +130,19 @@ TEST(GameScreenshotTest, ARestoredRecordIsToldInANoticeOverTheMainMenu) {
     const PixelBox ok{530, 500, 750, 560};
     EXPECT_GT(image->Count(ok, [](glm::ivec3 p) { return p.r > 180 && p.g > 80 && p.g < 170 && p.b < 80; }),
               6000);
+}
+
+TEST(GameScreenshotTest, AFocusLossInAMissionShowsThePausePanelWithNoAd) {
+    // An interstitial is loaded at start, so an ad request on the pause would show it at once.
+    auto image = Shoot("focus-loss", "--scene 2 --ads fill=1,latency=0", "\"+wait 1\" \"+focus lost\"", 0.5);
+    ASSERT_TRUE(image);
+    ExpectDrawnScreen(*image);
+    // No ad's close button in the top right corner ...
+    const PixelBox corner{image->Width() - 140, 20, image->Width() - 1, 120};
+    EXPECT_LT(image->Count(corner, Orange), 200) << "an interstitial covers the paused mission";
+    // ... and the pause panel's orange "Resume" in the lower middle, not dimmed behind a backdrop.
+    const PixelBox resume{image->Width() / 2 - 120, 495, image->Width() / 2 + 120, 545};
+    EXPECT_GT(image->Count(resume, Orange), 241 * 51 / 2) << "the pause panel's Resume is not drawn";
 }
 
 } // namespace s30::test
