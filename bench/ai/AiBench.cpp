@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/MissionNumber.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/EnemyBodyBuilder.h"
@@ -37,7 +38,8 @@ using namespace s30;
 
 namespace {
 
-constexpr int kMission = 30;
+// The last mission: the largest group and the sharpest enemies.
+constexpr MissionNumber kMission = MissionNumber::Last();
 constexpr double kFrame = 1.0 / 60.0;
 // The player's loop round the spawn: radius in metres and seconds per lap.
 constexpr float kLoopRadius = 6.0f;
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const glm::vec3 spawn = data.spawns[kMission - 1].position;
+    const glm::vec3 spawn = data.spawns[kMission.index()].position;
     FpsPlayerParts player;
     std::vector<EnemyBrain*> brains;
     double deciding = 0.0; // milliseconds the brains spent in the current frame
@@ -130,10 +132,10 @@ int main(int argc, char** argv) {
         GameObject& body = s.CreateRoot("Player");
         body.transform.localPosition = spawn;
         player = BuildFpsPlayer(body);
-        player.look->baseOrientation = data.spawns[kMission - 1].eulerAngles;
+        player.look->baseOrientation = data.spawns[kMission.index()].eulerAngles;
         GameObject& routes = s.CreateRoot("Waypoints");
         group = &s.CreateRoot("Group30");
-        for (const EnemySpawn& e : data.groups[kMission - 1].enemies) {
+        for (const EnemySpawn& e : data.groups[kMission.index()].enemies) {
             GameObject& route = routes.AddChild(e.name);
             for (std::size_t w = 0; w < e.waypoints.size(); ++w) {
                 route.AddChild("Point" + std::to_string(w)).transform.localPosition = e.waypoints[w];
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
             enemy.transform.localPosition = e.waypoints.front();
             // Added before the body, as BuildAiEnemy does, so it is the enemy's EnemyAi.
             auto& brain = enemy.AddComponent<TimedBrain>(deciding);
-            brain.skill = EnemySkill::OfMission(kMission);
+            brain.skill = kMission.row().skill;
             brain.waypointGroup = &route;
             BuildEnemyBody(enemy);
             brains.push_back(&brain);
@@ -178,7 +180,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    std::printf("mission %d, %zu enemies, %d frames\n", kMission, brains.size(), frames);
+    std::printf("mission %d, %zu enemies, %d frames\n", kMission.value(), brains.size(), frames);
     std::printf("frame cost: median %.4f ms, p99 %.4f ms\n", Median(costs), Percentile99(costs));
     std::printf("of which deciding: median %.4f ms, p99 %.4f ms\n", Median(decisions),
                 Percentile99(decisions));

@@ -18,7 +18,7 @@ public:
     // The highest unlocked mission the selection screen opens on: below 1 counts as 1, and once
     // every mission is won (31 or more) the last one stays selectable.
     static int OpeningMission(int unlockedLevels);
-    // The page (1 to 6) holding a mission of 1 to 30.
+    // The page (1 to 6) holding a mission; a number past either end counts as that end.
     static int PageOf(int mission);
 
     // A whole decimal number as a balance or price text holds it: an optional '-' and digits only,

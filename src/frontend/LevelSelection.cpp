@@ -1,5 +1,6 @@
 #include "frontend/LevelSelection.h"
 
+#include "campaign/MissionNumber.h"
 #include "frontend/FrontendNumbers.h"
 #include "frontend/MissionCatalogue.h"
 #include "frontend/PageClips.h"
@@ -30,13 +31,10 @@ constexpr std::size_t kLockChild = 0;
 constexpr std::size_t kSelectedChild = 1;
 constexpr std::size_t kFirstStarChild = 2;
 
-// The mission a level button stands for, from its name; 0 for a name that is not "1" to "30".
+// The mission a level button stands for, from its name; 0 for a name that is no mission number.
 int MissionOf(const GameObject& levelButton) {
-    const auto number = FrontendNumbers::ParseWhole(levelButton.name());
-    if (!number || !MissionCatalogue::Find(*number) || std::to_string(*number) != levelButton.name()) {
-        return 0;
-    }
-    return *number;
+    const std::optional<MissionNumber> mission = MissionNumber::Parse(levelButton.name());
+    return mission ? mission->value() : 0;
 }
 
 void SetText(Text* text, std::string value) {
@@ -59,7 +57,7 @@ void LevelSelection::OnEnable() {
     ShowStarTotal();
     Subscribe();
     if (const PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        SetDefaultLevel(PlayerRecord::UnlockedLevels(*prefs), PlayerRecord::LevelId(*prefs));
+        SetDefaultLevel(PlayerRecord::UnlockedLevels(*prefs));
     }
     if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {
         store->SetReturnFlags(false, false, true, false, false);
@@ -80,29 +78,34 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::SetLevelTerms(int _levelId) {
-    const MissionTerms* terms = MissionCatalogue::Find(_levelId);
-    if (!terms) {
+    const std::optional<MissionNumber> mission = MissionNumber::From(_levelId);
+    if (!mission) {
         return;
     }
-    SetText(levelNumber, MissionCatalogue::Title(*terms));
-    SetText(goldReward, MissionCatalogue::RewardText(terms->gold));
-    SetText(cashReward, MissionCatalogue::RewardText(terms->cash));
+    const Mission& row = mission->row();
+    SetText(levelNumber, MissionCatalogue::Title(row));
+    SetText(goldReward, MissionCatalogue::RewardText(row.terms.gold));
+    SetText(cashReward, MissionCatalogue::RewardText(row.terms.cash));
     SetText(levelObjective, "");
-    objectiveText = std::string(terms->objective);
+    objectiveText = std::string(row.briefing);
     // One schedule at a time: applying a mission always restarts the typing from an empty line.
     CancelInvoke(kTypeText);
     InvokeRepeating(kTypeText, 0.0, kTypePeriod, [this] { TypeText(); });
-    SetText(star1Condition, std::string(terms->star1Text));
-    SetText(star2Condition, MissionCatalogue::Star2Text(*terms));
-    SetText(star3Condition, MissionCatalogue::Star3Text(*terms));
-    missionGoldReward = terms->gold;
-    missionCashReward = terms->cash;
-    missionStar1Condition = terms->kills;
-    missionStar2Condition = terms->headshots;
-    missionStar3Condition = terms->timeLeft;
+    SetText(star1Condition, std::string(row.terms.star1));
+    SetText(star2Condition, MissionCatalogue::Star2Text(row.terms));
+    SetText(star3Condition, MissionCatalogue::Star3Text(row.terms));
+    PublishTerms(row);
 }
 
-void LevelSelection::SetDefaultLevel(int _unlockedLevels, int /*_levelId*/) {
+void LevelSelection::PublishTerms(const Mission& mission) {
+    missionGoldReward = mission.terms.gold;
+    missionCashReward = mission.terms.cash;
+    missionStar1Condition = mission.group.enemies;
+    missionStar2Condition = mission.terms.headshots;
+    missionStar3Condition = mission.terms.timeLeft;
+}
+
+void LevelSelection::SetDefaultLevel(int _unlockedLevels) {
     const int mission = FrontendNumbers::OpeningMission(_unlockedLevels);
     const int previousPage = arrowIndex;
     arrowIndex = FrontendNumbers::PageOf(mission);
@@ -191,7 +194,8 @@ void LevelSelection::ShowStarTotal() {
         return;
     }
     // The counts as stored, out-of-range ones included (only the painted star slots are clamped).
-    stars->text = std::to_string(PlayerRecord::StarTotal(*prefs)) + "/90";
+    stars->text = std::to_string(PlayerRecord::StarTotal(*prefs)) + "/" +
+                  std::to_string(FrontendNumbers::kMaxStarsPerMission * kMissionCount);
 }
 
 void LevelSelection::PaintStars(GameObject& levelButton) {
@@ -214,7 +218,9 @@ void LevelSelection::PaintStars(GameObject& levelButton) {
 void LevelSelection::Select(GameObject& levelButton, int mission) {
     SetChildActive(levelButton, kSelectedChild, true);
     if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        PlayerRecord::SetLevelId(*prefs, mission);
+        if (const std::optional<MissionNumber> chosen = MissionNumber::From(mission)) {
+            PlayerRecord::SetLevelId(*prefs, *chosen);
+        }
     }
     if (play) {
         play->interactable = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/MissionTable.h"
 #include "frontend/BackKey.h"
 #include "platform/assets/SoundData.h"
 #include "platform/ui/ClickReceiver.h"
@@ -63,10 +64,13 @@ public:
     // "Cross" does.
     void Update() override;
 
-    // Shows mission `_levelId` and makes its terms the current ones; outside 1 to 30 nothing changes.
+    // Shows mission `_levelId` and makes its terms the current ones; a number that names no mission
+    // changes nothing.
     void SetLevelTerms(int _levelId);
+    // Makes `mission`'s terms the current ones: the one writer of the current mission terms.
+    static void PublishTerms(const Mission& mission);
     // Selects the highest unlocked mission: unlocks and paints the pages up to its page.
-    void SetDefaultLevel(int _unlockedLevels, int _levelId);
+    void SetDefaultLevel(int _unlockedLevels);
     // A tap on a level button: applies its terms, and selects it when it is not locked.
     void OnLevel(GameObject& _transform);
     // One step of the briefing typewriter.

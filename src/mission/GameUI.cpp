@@ -8,10 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/WeaponInventory.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "record/PlayerRecord.h"
 
 namespace s30 {
 
@@ -20,11 +18,9 @@ constexpr const char* kClock = "UpdateTime";
 } // namespace
 
 void GameUI::Start() {
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    const int levelId = prefs ? PlayerRecord::LevelId(*prefs) : 1;
     LevelTargets();
     PlayerHealth();
-    LevelTime(levelId);
+    LevelTime(levelManager ? levelManager->CurrentMission() : MissionNumber::First());
 }
 
 void GameUI::Update() {
@@ -39,26 +35,19 @@ void GameUI::OnDisable() {
 }
 
 void GameUI::LevelTargets() {
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    const int levelId = prefs ? PlayerRecord::LevelId(*prefs) : 1;
-    std::size_t count = 0;
-    if (levelManager && levelId >= 1) {
-        if (const GameObject* group = levelManager->gameObject().Child(std::size_t(levelId - 1))) {
-            count = group->ChildCount();
-        }
-    }
+    const GameObject* group = levelManager ? levelManager->CurrentGroup() : nullptr;
+    const std::size_t count = group ? group->ChildCount() : 0;
     if (targets) {
         targets->text = "0/" + std::to_string(count);
     }
 }
 
-void GameUI::LevelTime(int _levelId) {
+void GameUI::LevelTime(MissionNumber _levelId) {
     if (!time) {
         return;
     }
-    if (_levelId >= 1 && _levelId <= int(kTimeLimits.size())) {
-        time->text = std::string(kTimeLimits[std::size_t(_levelId - 1)]);
-    }
+    const int limit = _levelId.row().timeLimitSeconds;
+    time->text = HudText::Time(limit / 60, limit % 60);
     minutes = HudText::Before(time->text, ':').value_or(0);
     seconds = HudText::After(time->text, ':').value_or(0);
     InvokeRepeating(kClock, 1.0, 1.0, [this] { UpdateTime(); });

@@ -7,9 +7,7 @@
 // The six touch flags are process-wide: the HUD's hold and toggle buttons set them, the touch input
 // bridge reads them every frame, and nothing resets them between missions (a zoom toggled on stays
 // on into the next mission).
-#include <array>
-#include <string_view>
-
+#include "campaign/MissionNumber.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ClickReceiver.h"
 
@@ -23,11 +21,6 @@ class WeaponInventory;
 
 class GameUI : public Component, public ClickReceiver {
 public:
-    // The clock's starting text for missions 1 to 30.
-    static constexpr std::array<std::string_view, 30> kTimeLimits = {
-        "2:00",  "3:00",  "3:00",  "3:00",  "4:00",  "4:00",  "4:00",  "5:00",  "5:00",  "6:00",
-        "6:00",  "7:00",  "7:00",  "8:00",  "8:00",  "9:00",  "10:00", "11:00", "12:00", "13:00",
-        "14:00", "15:00", "16:00", "16:00", "16:00", "16:00", "16:00", "16:00", "16:00", "16:00"};
     static constexpr float kFullHealth = 100.0f;
     static constexpr float kRewardSeconds = 0.5f;
 
@@ -59,7 +52,8 @@ public:
     void OnDisable() override;
 
     void LevelTargets();
-    void LevelTime(int _levelId);
+    // The clock starts at the mission's time limit and ticks every second.
+    void LevelTime(MissionNumber _levelId);
     // One tick of the clock (every second of scaled time).
     void UpdateTime();
     void BulletsCounter();

@@ -3,15 +3,11 @@
 #include "mission/LevelManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/fps/CharacterDamage.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "record/PlayerRecord.h"
 
 namespace s30 {
 
 void HitMarker::Update() {
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    const GameObject* group =
-        levelManager && prefs ? levelManager->Group(PlayerRecord::LevelId(*prefs)) : nullptr;
+    const GameObject* group = levelManager ? levelManager->CurrentGroup() : nullptr;
     bool hit = false;
     if (group) {
         lastHitPoints.resize(group->ChildCount(), 0.0f);

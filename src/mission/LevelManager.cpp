@@ -1,7 +1,6 @@
 #include "mission/LevelManager.h"
 
 #include "frontend/LevelSelection.h"
-#include "frontend/MissionCatalogue.h"
 #include "mission/GameUI.h"
 #include "mission/HudText.h"
 #include "monetisation/AdsManager.h"
@@ -22,30 +21,26 @@ namespace s30 {
 
 void LevelManager::Awake() {
     if (PreferenceStore* prefs = engine().Get<PreferenceStore>()) {
-        const int levelId = PlayerRecord::LevelId(*prefs);
-        if (levelId < 1 || levelId > kMissionCount) {
-            PlayerRecord::SetLevelId(*prefs, 1);
+        const std::optional<MissionNumber> stored = PlayerRecord::LevelId(*prefs);
+        if (!stored) {
+            PlayerRecord::SetLevelId(*prefs, MissionNumber::First());
         }
+        mission = stored.value_or(MissionNumber::First());
     }
     // The same terms the selection screen applied for this mission; a run started straight in
     // the mission scene gets them here.
-    if (const MissionTerms* terms = MissionCatalogue::Find(StoredLevelId())) {
-        LevelSelection::missionGoldReward = terms->gold;
-        LevelSelection::missionCashReward = terms->cash;
-        LevelSelection::missionStar1Condition = terms->kills;
-        LevelSelection::missionStar2Condition = terms->headshots;
-        LevelSelection::missionStar3Condition = terms->timeLeft;
-    }
+    LevelSelection::PublishTerms(mission.row());
+    currentGroup = gameObject().Child(mission.index());
     HitLocation::onHeadshot = [] { ++headshotsCounter; };
 }
 
 void LevelManager::Start() {
-    SetPlayerPosition(StoredLevelId());
-    SpawnEnemies(StoredLevelId());
+    SetPlayerPosition(mission);
+    SpawnEnemies();
     StartSequence(StartMission());
     headshotsCounter = 0;
     if (FpsWorld* world = FpsWorld::Of(engine())) {
-        world->currentEnemyGroup = Group(StoredLevelId());
+        world->currentEnemyGroup = currentGroup;
     }
 }
 
@@ -54,18 +49,8 @@ void LevelManager::Update() {
     CheckMissionFailFlags();
 }
 
-int LevelManager::StoredLevelId() const {
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    return prefs ? PlayerRecord::LevelId(*prefs) : 1;
-}
-
-GameObject* LevelManager::Group(int _levelId) const {
-    return _levelId >= 1 ? gameObject().Child(std::size_t(_levelId - 1)) : nullptr;
-}
-
-void LevelManager::SetPlayerPosition(int _levelId) {
-    GameObject* spawn =
-        playerPoints && _levelId >= 1 ? playerPoints->Child(std::size_t(_levelId - 1)) : nullptr;
+void LevelManager::SetPlayerPosition(MissionNumber _levelId) {
+    GameObject* spawn = playerPoints ? playerPoints->Child(_levelId.index()) : nullptr;
     if (!spawn || !player) {
         return;
     }
@@ -81,8 +66,8 @@ void LevelManager::SetPlayerPosition(int _levelId) {
     }
 }
 
-void LevelManager::SpawnEnemies(int _levelId) {
-    if (GameObject* group = Group(_levelId)) {
+void LevelManager::SpawnEnemies() {
+    if (GameObject* group = currentGroup) {
         for (const auto& enemy : group->Children()) {
             const EnemyAi* ai = enemy->GetComponent<EnemyAi>();
             const GameObject* waypoint = ai && ai->waypointGroup ? ai->waypointGroup->Child(0) : nullptr;
@@ -91,24 +76,23 @@ void LevelManager::SpawnEnemies(int _levelId) {
             }
         }
     }
-    EnableEnemies(_levelId);
+    EnableEnemies();
 }
 
-void LevelManager::EnableEnemies(int _levelId) {
-    if (GameObject* group = Group(_levelId)) {
+void LevelManager::EnableEnemies() {
+    if (GameObject* group = currentGroup) {
         for (const auto& enemy : group->Children()) {
             enemy->SetActive(true);
         }
     }
-    LoadRandomMaterials(_levelId);
+    LoadRandomMaterials();
 }
 
-void LevelManager::LoadRandomMaterials(int _levelId) {
-    GameObject* group = Group(_levelId);
-    if (!group) {
+void LevelManager::LoadRandomMaterials() {
+    if (!currentGroup) {
         return;
     }
-    for (const auto& enemy : group->Children()) {
+    for (const auto& enemy : currentGroup->Children()) {
         const int r = engine().Random(RandomSystem::Uniforms).Range(0, kUniformCount);
         if (std::size_t(r) >= soldierMaterials.size()) {
             continue;

@@ -6,9 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/FpsLook.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
-#include "record/PlayerRecord.h"
 
 namespace s30 {
 
@@ -41,9 +39,7 @@ void MiniMap::Update() {
         northBadge->anchoredPosition = {-std::sin(a) * radius, -std::cos(a) * radius};
     }
     std::size_t used = 0;
-    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
-    const GameObject* group =
-        levelManager && prefs ? levelManager->Group(PlayerRecord::LevelId(*prefs)) : nullptr;
+    const GameObject* group = levelManager ? levelManager->CurrentGroup() : nullptr;
     if (group && player) {
         const glm::vec3 centre = player->WorldPosition();
         for (const auto& enemy : group->Children()) {

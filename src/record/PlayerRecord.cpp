@@ -62,11 +62,11 @@ int32_t PlayerRecord::SaturatingAdd(int32_t a, int32_t b) {
     return int32_t(sum);
 }
 
-int PlayerRecord::LevelId(const PreferenceStore& prefs) {
-    return ReadInt(prefs, RecordKeyId::LevelId);
+std::optional<MissionNumber> PlayerRecord::LevelId(const PreferenceStore& prefs) {
+    return MissionNumber::From(ReadInt(prefs, RecordKeyId::LevelId));
 }
-void PlayerRecord::SetLevelId(PreferenceStore& prefs, int _levelId) {
-    WriteInt(prefs, RecordKeyId::LevelId, _levelId);
+void PlayerRecord::SetLevelId(PreferenceStore& prefs, MissionNumber _levelId) {
+    WriteInt(prefs, RecordKeyId::LevelId, _levelId.value());
 }
 
 int PlayerRecord::UnlockedLevels(const PreferenceStore& prefs) {
@@ -76,7 +76,7 @@ void PlayerRecord::SetUnlockedLevels(PreferenceStore& prefs, int value) {
     WriteInt(prefs, RecordKeyId::UnlockedLevels, value);
 }
 int PlayerRecord::OfferedMission(int unlockedLevels) {
-    return std::clamp(unlockedLevels, 1, record::kMissionCount);
+    return std::clamp(unlockedLevels, MissionNumber::kFirst, MissionNumber::kLast);
 }
 
 int PlayerRecord::Stars(const PreferenceStore& prefs, int mission) {
@@ -87,7 +87,7 @@ void PlayerRecord::SetStars(PreferenceStore& prefs, int mission, int stars) {
 }
 int64_t PlayerRecord::StarTotal(const PreferenceStore& prefs) {
     int64_t total = 0;
-    for (int mission = 1; mission <= record::kMissionCount; ++mission) {
+    for (int mission = MissionNumber::kFirst; mission <= MissionNumber::kLast; ++mission) {
         total += Stars(prefs, mission);
     }
     return total;

@@ -7,8 +7,10 @@
 // so it reads the default and a write is ignored (the store never grows keys the game cannot use).
 // Adding to a balance saturates at the 32-bit limits instead of wrapping round.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "campaign/MissionNumber.h"
 #include "record/RecordKeys.h"
 
 namespace s30 {
@@ -20,8 +22,9 @@ public:
     // The stored name of a key: the key word, plus the number for a numbered key ("Stars7").
     static std::string KeyName(RecordKeyId id, int number = 0);
 
-    static int LevelId(const PreferenceStore& prefs);
-    static void SetLevelId(PreferenceStore& prefs, int _levelId);
+    // The chosen mission; nothing when the stored number names no mission.
+    static std::optional<MissionNumber> LevelId(const PreferenceStore& prefs);
+    static void SetLevelId(PreferenceStore& prefs, MissionNumber _levelId);
 
     static int UnlockedLevels(const PreferenceStore& prefs);
     static void SetUnlockedLevels(PreferenceStore& prefs, int value);
@@ -31,7 +34,7 @@ public:
 
     static int Stars(const PreferenceStore& prefs, int mission);
     static void SetStars(PreferenceStore& prefs, int mission, int stars);
-    // The stored star counts of missions 1 to 30 added up as they stand, as the selection screen
+    // The stored star counts of every mission added up as they stand, as the selection screen
     // shows before "/90"; 64-bit, so no record can overflow it.
     static int64_t StarTotal(const PreferenceStore& prefs);
 

@@ -26,8 +26,9 @@ void Purchase(PreferenceStore& prefs, RecordKeyId currency, int balanceLeft, int
 
 void CreditMission(PreferenceStore& prefs, const MissionCredit& credit) {
     PrefTransaction action(prefs);
-    const int levelId = PlayerRecord::LevelId(prefs);
-    if (PlayerRecord::Stars(prefs, levelId) < credit.stars) {
+    const std::optional<MissionNumber> mission = PlayerRecord::LevelId(prefs);
+    const int levelId = mission ? mission->value() : 0;
+    if (mission && PlayerRecord::Stars(prefs, levelId) < credit.stars) {
         PlayerRecord::SetStars(prefs, levelId, credit.stars);
     }
     if (credit.rewarded) {
@@ -38,7 +39,7 @@ void CreditMission(PreferenceStore& prefs, const MissionCredit& credit) {
     // still opens mission 2; a count already past the offered mission is kept.
     const int unlocked = PlayerRecord::UnlockedLevels(prefs);
     const int offered = PlayerRecord::OfferedMission(unlocked);
-    if (levelId == offered && offered + 1 > unlocked) {
+    if (mission && levelId == offered && offered + 1 > unlocked) {
         PlayerRecord::SetUnlockedLevels(prefs, offered + 1);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The player record's keys: for each, its type, the default every read passes and, for the composed
-// keys (Stars1..Stars30, Weapon1..Weapon6), how many numbered entries it has. This table is the only
-// place a key name or a default is written; PlayerRecord reads and writes through it, so two reads of
+// keys (Stars1.., one per mission, and Weapon1..Weapon6), how many numbered entries it has. This table is the
+// only place a key name or a default is written; PlayerRecord reads and writes through it, so two reads of
 // one key can never pass different defaults.
 //
 // Encodings: texts "On"/"Off" for Music and Sound, "Unlocked"/"Locked" for weapons; a composed key is
@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "campaign/MissionTable.h"
 
 namespace s30 {
 
@@ -45,7 +47,6 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 
-inline constexpr int kMissionCount = 30;
 inline constexpr int kWeaponCount = 6;
 
 inline constexpr std::array<RecordKey, 11> kKeys{{

@@ -1,8 +1,10 @@
 // The mission scene (build index 2): the level from data/levels, the spawn points and enemy groups
-// of all 30 missions, the player, the HUD and the panels that pause or end play, the mission music
+// of every mission, the player, the HUD and the panels that pause or end play, the mission music
 // and the gate on the FPS framework's sound effects.
 #include <iostream>
+#include <string>
 
+#include "campaign/MissionTable.h"
 #include "mission/MissionSounds.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioSource.h"
@@ -36,8 +38,13 @@ void BuildSounds(mission_ui::MissionParts& parts) {
 void BuildMissionScene(Scene& scene) {
     Engine& engine = scene.engine();
     const auto level = LoadLevel(std::string(S30_DATA_DIR) + "/levels/mission_level.json");
-    if (!level) {
-        std::cerr << "strike30: mission level: " << level.Error() << "\n";
+    std::string problem = level ? std::string() : level.Error();
+    if (level && level.Value().groups.size() != std::size_t(kMissionCount)) {
+        problem = "holds " + std::to_string(level.Value().groups.size()) + " missions, the game plays " +
+                  std::to_string(kMissionCount);
+    }
+    if (!problem.empty()) {
+        std::cerr << "strike30: mission level: " << problem << "\n";
         scene.CreateRoot("Canvas").AddComponent<Canvas>();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/bench/Campaign.h"
 #include "app/bench/MissionBench.h"
 #include "app/bench/RenderBench.h"
+#include "campaign/MissionNumber.h"
 
 namespace s30 {
 
@@ -21,7 +22,9 @@ std::string BenchmarkRun::Refusal(const CommandLine& cl) {
         return cl.headless ? "--bench render draws in a window; leave out --headless" : "";
     }
     if (!MissionBench::ParseMission(cl.bench)) {
-        return "--bench: '" + cl.bench + "' is not mission=N (N from 1 to 30) or render";
+        return "--bench: '" + cl.bench + "' is not mission=N (N from " +
+               std::to_string(MissionNumber::kFirst) + " to " + std::to_string(MissionNumber::kLast) +
+               ") or render";
     }
     return cl.headless ? "" : "--bench mission=N runs headless: add --headless";
 }

@@ -210,7 +210,7 @@ int Campaign::Run() {
     Do("press MenuUI/Play");
     int won = 0, lost = 0, stars = 0, gold = 0, cash = 0, secondsLeft = 0;
     bool stuck = false;
-    for (int mission = 1; mission <= kMissions && !stuck; ++mission) {
+    for (int mission = 1; mission <= kMissionCount && !stuck; ++mission) {
         if (CanUpgrade(AskInt("text LevelSelection/gold"), AskInt("text LevelSelection/cash"))) {
             Do("press LevelSelection/Cross");
             VisitArmoury();
@@ -260,7 +260,7 @@ int Campaign::Run() {
     std::printf("total won=%d lost=%d stars=%d gold=%d cash=%d seconds_left=%d\n", won, lost, stars, gold,
                 cash, secondsLeft);
     std::fflush(stdout);
-    return won == kMissions ? 0 : 1;
+    return won == kMissionCount ? 0 : 1;
 }
 
 } // namespace s30

@@ -9,12 +9,14 @@
 // mission played to its end,
 //   mission=N result=won|lost stars=S gold=G cash=C seconds_left=T
 // (G and C the rewards the results credited, T the clock when the mission was decided), and a last
-// line with the totals. The exit status is 0 when all 30 missions were won.
+// line with the totals. The exit status is 0 when every mission was won.
 #include <array>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "campaign/MissionTable.h"
 
 namespace s30 {
 
@@ -23,7 +25,6 @@ class Engine;
 
 class Campaign {
 public:
-    static constexpr int kMissions = 30;
     static constexpr int kReplays = 3;
 
     // `answers` is the stream the console prints its answers to.

@@ -1,6 +1,5 @@
 #include "app/bench/MissionBench.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -8,6 +7,7 @@
 #include "app/bench/FrameSamples.h"
 #include "app/bench/PeakMemory.h"
 #include "app/console/Console.h"
+#include "campaign/MissionNumber.h"
 #include "mission/LevelManager.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneTable.h"
@@ -44,13 +44,11 @@ std::optional<int> MissionBench::ParseMission(std::string_view spec) {
         return std::nullopt;
     }
     spec.remove_prefix(kKey.size());
-    int mission = 0;
-    const auto [end, error] = std::from_chars(spec.data(), spec.data() + spec.size(), mission);
-    if (error != std::errc() || end != spec.data() + spec.size() || mission < 1 ||
-        mission > LevelManager::kMissionCount) {
+    const std::optional<MissionNumber> mission = MissionNumber::Parse(spec);
+    if (!mission) {
         return std::nullopt;
     }
-    return mission;
+    return mission->value();
 }
 
 int MissionBench::Run(Engine& engine, Console& console, int mission, int frames) {

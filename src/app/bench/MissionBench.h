@@ -17,7 +17,7 @@ class MissionBench {
 public:
     static constexpr int kDefaultFrames = 3600;
 
-    // The mission of "mission=N", N from 1 to 30.
+    // The mission of "mission=N", N a mission number.
     static std::optional<int> ParseMission(std::string_view spec);
     // Returns the exit status: 0, or 1 when the bot could not be switched on.
     static int Run(Engine& engine, Console& console, int mission, int frames);

@@ -13,6 +13,7 @@
 #include "app/bench/PeakMemory.h"
 #include "app/bot/BotAim.h"
 #include "app/console/Console.h"
+#include "campaign/MissionNumber.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -24,7 +25,8 @@ namespace s30 {
 
 namespace {
 
-constexpr int kMission = 30;
+// The last mission: the largest group.
+constexpr int kMission = MissionNumber::kLast;
 // Round the compound's yard at eye height, clear of its buildings, props and walls.
 constexpr std::array<glm::vec3, 9> kLoop = {{
     {0.0f, 1.7f, 26.5f},

@@ -26,22 +26,9 @@ float Clamped(float value, float most) {
 
 } // namespace
 
-float EnemyDifficulty::Level(int difficulty) {
-    const int d = std::clamp(difficulty, kEasiest, kHardest);
-    return float(d - kEasiest) / float(kHardest - kEasiest);
-}
-
-float EnemyDifficulty::ReactionSeconds(int difficulty) {
-    return ReactionAtLevel(Level(difficulty));
-}
-
 float EnemyDifficulty::ReactionAtLevel(float level) {
     const float t = Clamped(level, 1.0f);
     return kSlowestReaction + (kFastestReaction - kSlowestReaction) * t;
-}
-
-float EnemyDifficulty::ShotSpread(int difficulty, float distance, float targetSpeed) {
-    return ShotSpreadAtLevel(Level(difficulty), distance, targetSpeed);
 }
 
 float EnemyDifficulty::ShotSpreadAtLevel(float level, float distance, float targetSpeed) {

@@ -20,10 +20,6 @@ float Clamped(float level) {
 
 } // namespace
 
-EnemySkill EnemySkill::OfMission(int mission) {
-    return EnemySkill{EnemyDifficulty::Level(mission)};
-}
-
 float EnemySkill::ReactionSeconds() const {
     return EnemyDifficulty::ReactionAtLevel(Clamped(level));
 }

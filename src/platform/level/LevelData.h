@@ -3,9 +3,10 @@
 // fog, cover points, and the spawn points and enemy groups of all missions.
 //
 // This kit knows nothing of scene objects; the mission scene builder turns a LevelData into objects,
-// colliders and draw items. Invariants of a loaded level (LoadLevel checks them): exactly
-// kMissionCount spawn points and groups, named Spawn1... and Group1... in mission order; every enemy
-// has at least two waypoints; all numbers are finite.
+// colliders and draw items. Invariants of a loaded level (LoadLevel checks them): as many enemy groups
+// as spawn points, one pair per mission, named Spawn1... and Group1... in mission order; every enemy
+// has at least two waypoints; all numbers are finite. How many missions there are is the game's to
+// check.
 #include <string>
 #include <vector>
 
@@ -19,8 +20,6 @@
 #include "platform/level/SpawnPoint.h"
 
 namespace s30 {
-
-inline constexpr int kMissionCount = 30;
 
 struct LevelData {
     std::string name;

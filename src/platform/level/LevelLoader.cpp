@@ -20,6 +20,7 @@ constexpr std::size_t kMaxLights = 4096;
 constexpr std::size_t kMaxLadders = 1024;
 constexpr std::size_t kMaxCoverPoints = 16384;
 constexpr std::size_t kMaxEnemiesPerGroup = 64;
+constexpr std::size_t kMaxMissions = 1000;
 constexpr std::size_t kMinWaypoints = 2;
 constexpr std::size_t kMaxWaypoints = 64;
 constexpr float kMaxCoordinate = 100000.0f;
@@ -348,7 +349,7 @@ LevelData ReadLevel(const Json& root) {
         }
     }
 
-    const Json& spawns = ArrayOf(Member(root, "", "spawns"), "/spawns", kMissionCount, kMissionCount);
+    const Json& spawns = ArrayOf(Member(root, "", "spawns"), "/spawns", 1, kMaxMissions);
     for (std::size_t i = 0; i < spawns.size(); ++i) {
         const std::string at = Child("/spawns", i);
         SpawnPoint spawn;
@@ -359,7 +360,8 @@ LevelData ReadLevel(const Json& root) {
         level.spawns.push_back(std::move(spawn));
     }
 
-    const Json& groups = ArrayOf(Member(root, "", "groups"), "/groups", kMissionCount, kMissionCount);
+    // One group for each spawn point: mission n starts at Spawn n and fights Group n.
+    const Json& groups = ArrayOf(Member(root, "", "groups"), "/groups", spawns.size(), spawns.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const std::string at = Child("/groups", i);
         EnemyGroup group;

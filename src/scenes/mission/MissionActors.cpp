@@ -1,9 +1,11 @@
-// The mission's actors: the 30 spawn points under "PlayerPoints", the mission controller holding the
-// 30 enemy groups (every enemy built by the FPS framework, laid out switched off, each with its own
-// route of waypoints under "Waypoints"), and the player with camera, weapons and the touch bridge.
+// The mission's actors: a spawn point per mission under "PlayerPoints", the mission controller
+// holding an enemy group per mission (every enemy built by the FPS framework, laid out switched off, each
+// with its own route of waypoints under "Waypoints"), and the player with camera, weapons and the touch
+// bridge.
 #include <algorithm>
 #include <string>
 
+#include "campaign/MissionTable.h"
 #include "mission/LevelManager.h"
 #include "mission/TouchInputBridge.h"
 #include "mission/WeaponManager.h"
@@ -91,8 +93,9 @@ void BuildGroups(MissionParts& parts, const LevelData& level, GameObject& manage
                 route.AddChild("Point" + std::to_string(w)).transform.localPosition = spawn.waypoints[w];
             }
             GameObject& enemy = group.AddChild(spawn.name);
-            // Each group's enemies play at its mission's skill, with the behaviours the level gives.
-            BuildAiEnemy(enemy, EnemySkill::OfMission(int(g + 1)), spawn.behaviours);
+            // Each group's enemies fight with its mission's skill (the scene checked that the level
+            // holds a group per mission), with the behaviours the level gives.
+            BuildAiEnemy(enemy, kMissions[g].skill, spawn.behaviours);
             if (MeshLibrary* meshes = parts.scene->engine().Get<MeshLibrary>()) {
                 AddPartRenderers(enemy, *meshes);
             }

@@ -47,7 +47,7 @@ struct MissionParts {
 
 // Sun, fog, level geometry with its colliders, props and lights.
 void BuildMissionLevel(MissionParts& parts, const LevelData& level);
-// The spawn points, the 30 enemy groups under the mission controller, and the player.
+// The spawn points, an enemy group per mission under the mission controller, and the player.
 void BuildMissionActors(MissionParts& parts, const LevelData& level);
 // The HUD panel (with GameUI) and the minimap.
 void BuildMissionHud(MissionParts& parts);

@@ -25,6 +25,10 @@
 
 namespace s30::test {
 
+// The skill of the first mission's soldiers and of the last's.
+inline constexpr float kEasiest = 0.0f;
+inline constexpr float kHardest = 1.0f;
+
 inline Solid ArenaBox(glm::vec3 centre, glm::vec3 size) {
     Solid solid;
     solid.name = "Box";
@@ -96,7 +100,7 @@ public:
 
     // An enemy of Group1 placed on the first of its waypoints, facing along `yaw`.
     EnemyBrain& Enemy(Scene& s, const std::vector<glm::vec3>& waypoints, float yaw = 0.0f,
-                      int difficulty = 1) {
+                      float skillLevel = kEasiest) {
         const std::string name = "Enemy" + std::to_string(group->ChildCount() + 1);
         GameObject& route = s.CreateRoot(name + "Route");
         for (std::size_t i = 0; i < waypoints.size(); ++i) {
@@ -105,7 +109,7 @@ public:
         GameObject& enemy = group->AddChild(name);
         enemy.transform.localPosition = waypoints.front();
         enemy.transform.localEulerAngles.y = yaw;
-        EnemyBrain& brain = BuildAiEnemy(enemy, EnemySkill::OfMission(difficulty));
+        EnemyBrain& brain = BuildAiEnemy(enemy, EnemySkill{skillLevel});
         brain.waypointGroup = &route;
         return brain;
     }

@@ -141,7 +141,7 @@ TEST(EnemyBrainTest, HearsTheWeaponBehindTheWallThenChasesRoundItAndDamagesThePl
     arena.Load([&](Scene& s) {
         // The player stands north of the wall facing it; the enemy waits 14 m away on the far side.
         player = AiArena::Player(s, {-5, 0, 6}, 180.0f);
-        brain = &arena.Enemy(s, {{-5, 0, -8}}, 0.0f, 30);
+        brain = &arena.Enemy(s, {{-5, 0, -8}}, 0.0f, kHardest);
     });
     bool firing = true;
     player.input->refill = [&firing](FpsInput& in) { in.fireHeld = firing; };
@@ -180,13 +180,13 @@ TEST(EnemyBrainTest, AHitFromBehindTurnsItTowardTheShooter) {
     EXPECT_TRUE(Faces(brain->gameObject(), shooter->WorldPosition(), 15.0f));
 }
 
-TEST(EnemyBrainTest, HarderMissionsReactSooner) {
-    auto framesToEngage = [](int difficulty) {
+TEST(EnemyBrainTest, AHigherSkillReactsSooner) {
+    auto framesToEngage = [](float skillLevel) {
         AiArena arena;
         EnemyBrain* brain = nullptr;
         arena.Load([&](Scene& s) {
             AiArena::Player(s, {15, 0, 8});
-            brain = &arena.Enemy(s, {{15, 0, -8}}, 0.0f, difficulty);
+            brain = &arena.Enemy(s, {{15, 0, -8}}, 0.0f, skillLevel);
         });
         int frames = 0;
         while (brain->mode() != Mode::Engage && frames < 5 * kSecond) {
@@ -195,8 +195,8 @@ TEST(EnemyBrainTest, HarderMissionsReactSooner) {
         }
         return frames;
     };
-    const int easiest = framesToEngage(1);
-    const int hardest = framesToEngage(30);
+    const int easiest = framesToEngage(kEasiest);
+    const int hardest = framesToEngage(kHardest);
     EXPECT_LT(easiest, 5 * kSecond);
     EXPECT_LT(hardest + kSecond / 2, easiest);
 }
@@ -207,7 +207,7 @@ TEST(EnemyBrainTest, DeathClearsEveryIntentAndEndsTheShooting) {
     FpsPlayerParts player;
     arena.Load([&](Scene& s) {
         player = AiArena::Player(s, {15, 0, 4});
-        brain = &arena.Enemy(s, {{15, 0, -8}}, 0.0f, 30);
+        brain = &arena.Enemy(s, {{15, 0, -8}}, 0.0f, kHardest);
     });
     ASSERT_TRUE(arena.FramesUntil(10 * kSecond, [&] { return arena.enemyShots > 0; }));
     auto* damage = brain->gameObject().GetComponent<CharacterDamage>();
@@ -231,7 +231,7 @@ TEST(EnemyBrainTest, NoMoreThanThreeOfAGroupFireAtOnce) {
         // All east of the wall's end, so every one of them sees the player.
         AiArena::Player(s, {15, 0, 12});
         for (float x : {11.0f, 13.0f, 15.0f, 17.0f, 19.0f}) {
-            brains.push_back(&arena.Enemy(s, {{x, 0, -8}}, 0.0f, 30));
+            brains.push_back(&arena.Enemy(s, {{x, 0, -8}}, 0.0f, kHardest));
         }
     });
     arena.world.godMode = true;
@@ -255,8 +255,8 @@ TEST(EnemyBrainTest, WithTheAiSwitchOffEveryEnemyStandsStillAndHoldsFire) {
     FpsPlayerParts player;
     arena.Load([&](Scene& s) {
         player = AiArena::Player(s, {15, 0, 10});
-        brains.push_back(&arena.Enemy(s, {{11, 0, -8}}, 0.0f, 30));
-        brains.push_back(&arena.Enemy(s, {{18, 0, -8}}, 0.0f, 30));
+        brains.push_back(&arena.Enemy(s, {{11, 0, -8}}, 0.0f, kHardest));
+        brains.push_back(&arena.Enemy(s, {{18, 0, -8}}, 0.0f, kHardest));
         // Patrolling, out of sight behind the wall.
         brains.push_back(&arena.Enemy(s, {{-8, 0, -5}, {0, 0, -5}}));
     });

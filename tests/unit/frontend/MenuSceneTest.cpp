@@ -38,7 +38,7 @@ TEST_F(MenuSceneTest, NextFromAWonMissionOpensMissionSelectionOnce) {
     EXPECT_TRUE(Shown("LevelSelection"));
     EXPECT_FALSE(Shown("MenuUI"));
     EXPECT_FALSE(MenuReturn::showLevelSelection);
-    EXPECT_EQ(PlayerRecord::LevelId(prefs), 4);
+    EXPECT_EQ(PlayerRecord::LevelId(prefs), MissionNumber::From(4));
 
     // The next return from a mission ("Menu") opens the main menu again.
     LoadMenu();

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "campaign/MissionNumber.h"
 #include "frontend/MissionCatalogue.h"
 
 namespace s30::test {
@@ -22,27 +23,29 @@ TEST(MissionCatalogueTest, EveryMissionHasItsThresholdsAndRewards) {
         {13, 11, 60, 650, 6500}, {13, 12, 60, 650, 6500}, {14, 12, 60, 700, 7000}, {14, 12, 65, 700, 7000},
         {15, 12, 70, 750, 7500}, {15, 13, 75, 750, 7500},
     };
-    static_assert(std::size(rows) == MissionCatalogue::kMissionCount);
-    for (int n = 1; n <= MissionCatalogue::kMissionCount; ++n) {
+    static_assert(std::size(rows) == kMissionCount);
+    for (int n = 1; n <= kMissionCount; ++n) {
         SCOPED_TRACE("mission " + std::to_string(n));
-        const MissionTerms* terms = MissionCatalogue::Find(n);
-        ASSERT_NE(terms, nullptr);
+        const std::optional<MissionNumber> number = MissionNumber::From(n);
+        ASSERT_TRUE(number);
+        const Mission& mission = number->row();
+        const MissionTerms& terms = mission.terms;
         const Row& row = rows[n - 1];
-        EXPECT_EQ(terms->number, n);
-        EXPECT_EQ(terms->kills, row.kills);
-        EXPECT_EQ(terms->headshots, row.headshots);
-        EXPECT_EQ(terms->timeLeft, row.timeLeft);
-        EXPECT_EQ(terms->gold, row.gold);
-        EXPECT_EQ(terms->cash, row.cash);
-        EXPECT_EQ(terms->gold * 10, terms->cash);
-        EXPECT_EQ(MissionCatalogue::Title(*terms), "MISSION " + std::to_string(n));
+        EXPECT_EQ(mission.number, n);
+        EXPECT_EQ(mission.group.enemies, row.kills);
+        EXPECT_EQ(terms.headshots, row.headshots);
+        EXPECT_EQ(terms.timeLeft, row.timeLeft);
+        EXPECT_EQ(terms.gold, row.gold);
+        EXPECT_EQ(terms.cash, row.cash);
+        EXPECT_EQ(terms.gold * 10, terms.cash);
+        EXPECT_EQ(MissionCatalogue::Title(mission), "MISSION " + std::to_string(n));
     }
 }
 
 TEST(MissionCatalogueTest, TextsAreUpperCaseSentences) {
-    for (const MissionTerms& terms : MissionCatalogue::All()) {
-        SCOPED_TRACE("mission " + std::to_string(terms.number));
-        for (std::string_view text : {terms.objective, terms.star1Text}) {
+    for (const Mission& mission : kMissions) {
+        SCOPED_TRACE("mission " + std::to_string(mission.number));
+        for (std::string_view text : {mission.briefing, mission.terms.star1}) {
             ASSERT_FALSE(text.empty());
             EXPECT_EQ(text.back(), '.');
             for (char ch : text) {
@@ -72,19 +75,29 @@ TEST(MissionCatalogueTest, ConditionAndRewardTextsNameTheThresholds) {
          "ACCOMPLISH WITH TIME \u2265 75S", "+750", "+7500"},
     };
     for (const Case& c : cases) {
-        const MissionTerms& terms = *MissionCatalogue::Find(c.mission);
-        EXPECT_EQ(terms.star1Text, c.star1);
+        const MissionTerms& terms = MissionNumber::From(c.mission)->row().terms;
+        EXPECT_EQ(terms.star1, c.star1);
         EXPECT_EQ(MissionCatalogue::Star2Text(terms), c.star2);
         EXPECT_EQ(MissionCatalogue::Star3Text(terms), c.star3);
         EXPECT_EQ(MissionCatalogue::RewardText(terms.gold), c.gold);
         EXPECT_EQ(MissionCatalogue::RewardText(terms.cash), c.cash);
     }
-    EXPECT_EQ(MissionCatalogue::Find(1)->objective, "SOLDIER! GET YOURSELF READY AND FIGHT FOR YOUR NATION.");
+    EXPECT_EQ(MissionNumber::First().row().briefing,
+              "SOLDIER! GET YOURSELF READY AND FIGHT FOR YOUR NATION.");
 }
 
-TEST(MissionCatalogueTest, NumbersOutsideOneToThirtyHaveNoEntry) {
+TEST(MissionCatalogueTest, NumbersOutsideTheCampaignNameNoMission) {
     for (int n : {0, -1, 31, 99}) {
-        EXPECT_EQ(MissionCatalogue::Find(n), nullptr) << n;
+        EXPECT_FALSE(MissionNumber::From(n)) << n;
+    }
+    struct Case {
+        const char* text;
+        int mission; // 0: none
+    };
+    for (const Case c : {Case{"1", 1}, Case{"30", 30}, Case{"0", 0}, Case{"31", 0}, Case{"07", 0},
+                         Case{"+7", 0}, Case{"7 ", 0}, Case{"", 0}, Case{"x", 0}, Case{"99999999999", 0}}) {
+        const std::optional<MissionNumber> parsed = MissionNumber::Parse(c.text);
+        EXPECT_EQ(parsed ? parsed->value() : 0, c.mission) << c.text;
     }
 }
 

@@ -12,7 +12,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The smallest level the loader accepts: one floor, no props, 30 spawns and 30 one-enemy groups.
+// As many missions as the game plays, so the fixture looks like the real level.
+constexpr int kFixtureMissions = 30;
+
+// A small level: one floor, no props, one spawn and one one-enemy group per mission.
 Json MinimalLevel() {
     Json level = {{"format", "strike30-level"},
                   {"version", 1},
@@ -35,7 +38,7 @@ Json MinimalLevel() {
                   {"lights", Json::array()},
                   {"spawns", Json::array()},
                   {"groups", Json::array()}};
-    for (int i = 1; i <= kMissionCount; ++i) {
+    for (int i = 1; i <= kFixtureMissions; ++i) {
         level["spawns"].push_back(
             {{"name", "Spawn" + std::to_string(i)}, {"position", {0, 0, 0}}, {"euler", {0, 90, 0}}});
         level["groups"].push_back(
@@ -121,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevelCase{"tint above one", [](Json& l) { l["geometry"][0]["tint"][0] = 2; },
                         "/geometry/0/tint/0: expected a number from 0 to 1"},
         BrokenLevelCase{"29 spawns", [](Json& l) { l["spawns"].erase(l["spawns"].end() - 1); },
-                        "/spawns: expected 30 entries, got 29"},
+                        "/groups: expected 29 entries, got 30"},
+        BrokenLevelCase{"no spawns",
+                        [](Json& l) {
+                            l["spawns"] = Json::array();
+                            l["groups"] = Json::array();
+                        },
+                        "/spawns: expected 1 to 1000 entries, got 0"},
         BrokenLevelCase{"31 groups", [](Json& l) { l["groups"].push_back(l["groups"][0]); },
                         "/groups: expected 30 entries, got 31"},
         BrokenLevelCase{"spawns out of order", [](Json& l) { l["spawns"][3]["name"] = "Spawn5"; },

@@ -1,10 +1,13 @@
-// Checks the committed mission level against the baked navigation mesh: every mission can be played
-// from its spawn point, and none starts with the player standing in a wall or in an enemy's sight.
+// Checks the committed mission level against the mission table and the baked navigation mesh: every
+// mission starts where its row says and fights a group of its row's size placed in its zone, every
+// mission can be played from its spawn point, and none starts with the player standing in a wall or
+// in an enemy's sight.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "campaign/MissionTable.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/NavMesh.h"
 #include "platform/level/SolidQueries.h"
@@ -12,9 +15,6 @@
 namespace s30 {
 namespace {
 
-// Kill thresholds of missions 1 to 30 in the mission catalogue; a group holds exactly that many.
-constexpr std::array<int, kMissionCount> kKillThresholds = {
-    2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15};
 constexpr float kPlayerRadius = 0.4f;
 constexpr float kPlayerHeight = 1.8f;
 constexpr float kEyeHeight = 1.6f;
@@ -31,6 +31,7 @@ protected:
     static void SetUpTestSuite() {
         auto loadedLevel = LoadLevel(S30_LEVEL_JSON_PATH);
         ASSERT_TRUE(loadedLevel.Ok()) << loadedLevel.Error();
+        ASSERT_EQ(loadedLevel.Value().groups.size(), std::size_t(kMissionCount));
         auto loadedMesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
         ASSERT_TRUE(loadedMesh.Ok()) << loadedMesh.Error();
         level = new LevelData(std::move(loadedLevel.Value()));
@@ -50,6 +51,7 @@ protected:
         solids.clear();
     }
 
+    static const Mission& Row() { return kMissions[static_cast<std::size_t>(GetParam() - 1)]; }
     static const SpawnPoint& Spawn() { return level->spawns[static_cast<std::size_t>(GetParam() - 1)]; }
     static const EnemyGroup& Group() { return level->groups[static_cast<std::size_t>(GetParam() - 1)]; }
     static glm::vec3 GroupCentre() {
@@ -81,9 +83,22 @@ NavMesh* MissionLevel::mesh = nullptr;
 std::vector<const Solid*> MissionLevel::solids;
 
 TEST_P(MissionLevel, GroupHoldsAsManyEnemiesAsTheMissionsKillThreshold) {
-    EXPECT_EQ(Group().enemies.size(), static_cast<std::size_t>(kKillThresholds[GetParam() - 1]));
+    EXPECT_EQ(Group().enemies.size(), static_cast<std::size_t>(Row().group.enemies));
     for (const EnemySpawn& enemy : Group().enemies) {
         EXPECT_GE(enemy.waypoints.size(), 2u) << enemy.name;
+    }
+}
+
+TEST_P(MissionLevel, SpawnAndGroupAreTheMissionTables) {
+    EXPECT_EQ(Spawn().name, "Spawn" + std::to_string(Row().number));
+    EXPECT_EQ(Group().name, "Group" + std::to_string(Row().number));
+    EXPECT_EQ(Spawn().position.x, Row().spawn.x);
+    EXPECT_EQ(Spawn().position.z, Row().spawn.z);
+    const GroundArea& zone = Row().group.zone;
+    for (const EnemySpawn& enemy : Group().enemies) {
+        const glm::vec3 start = enemy.waypoints.front();
+        EXPECT_TRUE(start.x >= zone.x0 && start.x <= zone.x1 && start.z >= zone.z0 && start.z <= zone.z1)
+            << enemy.name << " starts outside " << Row().group.where;
     }
 }
 

@@ -24,7 +24,7 @@ struct SmallMission {
 
     explicit SmallMission(int storedLevelId) {
         engine.Provide<PreferenceStore>(&prefs);
-        PlayerRecord::SetLevelId(prefs, storedLevelId);
+        prefs.SetInt(PlayerRecord::KeyName(RecordKeyId::LevelId), storedLevelId);
         engine.RegisterScene(2, "Mission", [this](Scene& scene) { Build(scene); });
         engine.LoadSceneNow(2);
     }
@@ -85,7 +85,7 @@ TEST(LevelManager, AnEmptyGroupIsWonOnceAfterTheWait) {
 TEST(LevelManager, AStoredMissionOutsideTheCampaignIsStoredBackAsOne) {
     for (int stored : {0, -3, 31, 1000}) {
         SmallMission mission(stored);
-        EXPECT_EQ(PlayerRecord::LevelId(mission.prefs), 1) << stored;
+        EXPECT_EQ(PlayerRecord::LevelId(mission.prefs), MissionNumber::First()) << stored;
         mission.Frames(1);
         EXPECT_EQ(mission.hud->time->text, "2:00") << stored;
     }

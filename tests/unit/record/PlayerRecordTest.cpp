@@ -22,7 +22,7 @@ struct FreshRead {
 
 TEST(PlayerRecordTest, AFreshRecordReadsTheDefaultOfEveryKey) {
     const FreshRead cases[] = {
-        {"LevelId", [](auto& s) { return std::to_string(P::LevelId(s)); }, "1"},
+        {"LevelId", [](auto& s) { return std::to_string(P::LevelId(s)->value()); }, "1"},
         {"UnlockedLevels", [](auto& s) { return std::to_string(P::UnlockedLevels(s)); }, "1"},
         {"Stars1", [](auto& s) { return std::to_string(P::Stars(s, 1)); }, "0"},
         {"Stars30", [](auto& s) { return std::to_string(P::Stars(s, 30)); }, "0"},
@@ -132,7 +132,7 @@ TEST(PlayerRecordTest, WhatOneRunWritesTheNextReadsWithItsType) {
     test::TempDirectory dir;
     {
         SqlitePreferenceStore prefs(dir.Path());
-        P::SetLevelId(prefs, 4);
+        P::SetLevelId(prefs, *MissionNumber::From(4));
         P::SetStars(prefs, 4, 2);
         P::AddCash(prefs, 500);
         P::UnlockWeapon(prefs, 1);
@@ -140,7 +140,7 @@ TEST(PlayerRecordTest, WhatOneRunWritesTheNextReadsWithItsType) {
         P::SetSensitivity(prefs, 0.2f);
     }
     SqlitePreferenceStore prefs(dir.Path());
-    EXPECT_EQ(P::LevelId(prefs), 4);
+    EXPECT_EQ(P::LevelId(prefs), MissionNumber::From(4));
     EXPECT_EQ(P::Stars(prefs, 4), 2);
     EXPECT_EQ(P::StarTotal(prefs), 2);
     EXPECT_EQ(P::Cash(prefs), 500);

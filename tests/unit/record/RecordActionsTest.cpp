@@ -25,8 +25,10 @@ struct ActionCase {
 };
 
 std::string Results(const PreferenceStore& s) {
-    return "stars " + std::to_string(P::Stars(s, P::LevelId(s))) + " gold " + std::to_string(P::Gold(s)) +
-           " cash " + std::to_string(P::Cash(s)) + " unlocked " + std::to_string(P::UnlockedLevels(s));
+    const std::optional<MissionNumber> mission = P::LevelId(s);
+    return "stars " + std::to_string(mission ? P::Stars(s, mission->value()) : 0) + " gold " +
+           std::to_string(P::Gold(s)) + " cash " + std::to_string(P::Cash(s)) + " unlocked " +
+           std::to_string(P::UnlockedLevels(s));
 }
 
 TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
@@ -51,7 +53,7 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
         {"results of the highest unlocked mission",
          [](auto& s) {
              P::SetUnlockedLevels(s, 7);
-             P::SetLevelId(s, 7);
+             s.SetInt("LevelId", 7);
              P::SetGold(s, 10);
              P::SetCash(s, 20);
          },
@@ -62,14 +64,14 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
         {"results of an earlier mission keep the better stars",
          [](auto& s) {
              P::SetUnlockedLevels(s, 7);
-             P::SetLevelId(s, 3);
+             s.SetInt("LevelId", 3);
              P::SetStars(s, 3, 3);
          },
          [](auto& s) {
              RecordActions::CreditMission(s, {1, true, 100, 1000});
          },
          Results, "stars 3 gold 100 cash 1000 unlocked 7", 1},
-        {"results without the kill condition credit no reward", [](auto& s) { P::SetLevelId(s, 1); },
+        {"results without the kill condition credit no reward", [](auto& s) { s.SetInt("LevelId", 1); },
          [](auto& s) {
              RecordActions::CreditMission(s, {2, false, 130, 1300});
          },
@@ -95,7 +97,7 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
         {"results at the limits saturate and unlock no further",
          [](auto& s) {
              P::SetUnlockedLevels(s, INT_MAX);
-             P::SetLevelId(s, INT_MAX);
+             s.SetInt("LevelId", INT_MAX);
              P::SetGold(s, INT_MAX - 5);
          },
          [](auto& s) {
