@@ -79,7 +79,7 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
         {"a damaged count below 1 offers mission 1, whose results unlock mission 2",
          [](auto& s) {
              P::SetUnlockedLevels(s, -4);
-             P::SetLevelId(s, 1);
+             s.SetInt("LevelId", 1);
          },
          [](auto& s) {
              RecordActions::CreditMission(s, {1, true, 100, 1000});
@@ -88,7 +88,7 @@ TEST(RecordActionsTest, EachActionIsOneCommitAndStoresWhatItSays) {
         {"a count past the last mission is never lowered by winning it again",
          [](auto& s) {
              P::SetUnlockedLevels(s, 40);
-             P::SetLevelId(s, 30);
+             s.SetInt("LevelId", 30);
          },
          [](auto& s) {
              RecordActions::CreditMission(s, {1, true, 100, 1000});
