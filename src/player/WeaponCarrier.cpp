@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/fps/ViewModel.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/scene/LightComponent.h"
@@ -13,6 +14,9 @@ namespace s30 {
 void WeaponCarrier::Update() {
     if (weapon && weapon->activeSelf() == hide) {
         weapon->SetActive(!hide);
+    }
+    if (viewModel) {
+        viewModel->hidden = hide;
     }
     const double now = engine().time();
     if (muzzleLight && now >= flashUntil) {
@@ -26,6 +30,9 @@ void WeaponCarrier::Update() {
 
 void WeaponCarrier::Shoot() {
     ++shots;
+    if (viewModel) {
+        viewModel->Shot();
+    }
     if (muzzleLight) {
         muzzleLight->intensity = muzzleIntensity;
         flashUntil = engine().time() + kFlashSeconds;

@@ -15,6 +15,7 @@ namespace s30 {
 
 class AudioSource;
 class LightComponent;
+class ViewModel;
 
 class WeaponCarrier : public Component {
 public:
@@ -22,8 +23,9 @@ public:
 
     bool hide = false;
 
-    GameObject* weapon = nullptr; // the model in hand, switched off while hidden
-    GameObject* aim = nullptr;    // the view camera shots go from; it also gets the recoil
+    GameObject* weapon = nullptr;   // the weapon's object (muzzle, shot source), switched off while hidden
+    ViewModel* viewModel = nullptr; // what the player sees in hand: put away with it, kicked per shot
+    GameObject* aim = nullptr;      // the view camera shots go from; it also gets the recoil
     LightComponent* muzzleLight = nullptr;
     AudioSource* shotSource = nullptr;
     const SoundData* shotClip = nullptr;

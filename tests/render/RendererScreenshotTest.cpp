@@ -295,6 +295,28 @@ TEST_F(RendererScreenshot, EachBoxShowsEveryLightThatReachesIt) {
     EXPECT_LT(unlit.r + unlit.g + unlit.b, 3 * 90) << "the middle box is lit by lights out of its reach";
 }
 
+TEST_F(RendererScreenshot, TheViewModelIsDrawnOverAWallInFrontOfItWithItsOwnFieldOfView) {
+    // A grey wall 0.15 m from the eye and, behind it in the world, a red block where a weapon is held.
+    SceneView scene =
+        SingleBox({0.0f, 0.0f, 0.2f}, {0.5f, 0.5f, 0.5f, 1.0f}, glm::scale(glm::mat4(1.0f), {4, 4, 0.1f}));
+    scene.camera.nearPlane = 0.05f;
+    scene.camera.verticalFovDegrees = 12.0f; // zoomed: the world's view narrows, the weapon's does not
+    Material red;
+    red.colour = {1.0f, 0.0f, 0.0f, 1.0f};
+    red.unlit = true;
+    scene.viewModel.verticalFovDegrees = 54.0f;
+    scene.viewModel.items.push_back(
+        {box, glm::scale(glm::translate(glm::mat4(1.0f), {0.1f, -0.07f, 0.3f}), glm::vec3(0.05f)), red});
+    const ScreenshotImage shot = Shoot(scene, UiDrawList{}, "view-model");
+    const auto isRed = [](glm::ivec3 p) { return p.r > 200 && p.g < 40 && p.b < 40; };
+    // At 54 degrees the block spans about 0.05 / (0.3 * 2 * tan 27) of the height: some 110 pixels.
+    const int redPixels = shot.Count({640, 360, 1279, 719}, isRed);
+    EXPECT_GT(redPixels, 80 * 80);
+    EXPECT_LT(redPixels, 150 * 150);
+    EXPECT_EQ(shot.Count({0, 0, 639, 719}, isRed), 0);
+    EXPECT_EQ(shot.At(100, 100), shot.At(300, 300)) << "the wall fills the rest";
+}
+
 TEST_F(RendererScreenshot, TheGreaterOrEqualGlyphIsNotTheMissingGlyphBox) {
     const auto inkOf = [&](const std::string& s) {
         UiDrawList ui;

@@ -1,4 +1,5 @@
-// Console commands over the input state: keyboard keys by name.
+// Console commands over the input state: keyboard keys by name, and the mouse buttons as
+// mouse_left, mouse_right and mouse_middle.
 #include "app/AppContext.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -6,6 +7,20 @@
 #include "platform/input/KeyNames.h"
 
 namespace s30 {
+
+namespace {
+
+// The input state's name of a mouse button given as mouse_left, mouse_right or mouse_middle.
+std::string_view MouseButton(std::string_view name) {
+    for (std::string_view button : {"left", "right", "middle"}) {
+        if (name.size() == button.size() + 6 && name.substr(0, 6) == "mouse_" && name.substr(6) == button) {
+            return button;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void RegisterInputCommands(AppContext& c) {
     c.console.Register("key", "key NAME down|up", [&c](const CommandArgs& a) {
@@ -21,14 +36,19 @@ void RegisterInputCommands(AppContext& c) {
         if (direction != "down" && direction != "up") {
             throw ConsoleError{"usage: key NAME down|up"};
         }
-        if (!IsKeyName(name)) {
+        const std::string_view button = MouseButton(name);
+        if (button.empty() && !IsKeyName(name)) {
             throw ConsoleError{"unknown key '" + name + "'"};
         }
         InputState* input = c.engine.Get<InputState>();
         if (!input) {
             throw ConsoleError{"this run has no input state"};
         }
-        input->SetKey(name, direction == "down");
+        if (!button.empty()) {
+            input->SetMouseButton(button, direction == "down");
+        } else {
+            input->SetKey(name, direction == "down");
+        }
     });
 }
 

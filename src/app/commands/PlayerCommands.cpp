@@ -1,6 +1,8 @@
 // Console commands over the game's own first-person controller (the training ground): `player`
 // answers for it through the FPS commands' player-status hook, and `teleport` moves it. In scenes
-// without it both behave as the FPS commands do, for the framework's player.
+// without it both behave as the FPS commands do, for the framework's player. `look` sets the view of
+// either controller.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,9 +13,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineSubsystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWorld.h"
 #include "platform/physics/CharacterMover.h"
+#include "player/BodyLook.h"
+#include "player/CameraLook.h"
 #include "player/playercontroller.h"
 
 namespace s30 {
@@ -89,6 +94,28 @@ GameObject& PlayerBody(const Engine& engine) {
     throw ConsoleError{"no player in this scene"};
 }
 
+// Yaw is the body's Euler y in the world; pitch is positive up, within the controller's limits.
+void SetLook(const Engine& engine, float yaw, float pitchUp) {
+    if (playercontroller* player = FindActive<playercontroller>(engine)) {
+        if (auto* body = player->gameObject().GetComponent<BodyLook>()) {
+            body->SetYaw(yaw);
+        }
+        if (player->mycamera) {
+            if (auto* camera = player->mycamera->GetComponent<CameraLook>()) {
+                camera->pitch = std::clamp(-pitchUp, -camera->maxPitch, camera->maxPitch);
+            }
+        }
+        return;
+    }
+    if (FpsLook* look = FindActive<FpsLook>(engine)) {
+        look->yaw = yaw - look->baseOrientation.y;
+        look->pitch = -pitchUp - look->baseOrientation.x; // Apply keeps it within the limits
+        look->Apply();
+        return;
+    }
+    throw ConsoleError{"no player in this scene"};
+}
+
 } // namespace
 
 void RegisterPlayerCommands(AppContext& c) {
@@ -104,6 +131,10 @@ void RegisterPlayerCommands(AppContext& c) {
         } else {
             body.SetWorldPosition(to);
         }
+    });
+    c.console.Register("look", "look YAW PITCH", [&c](const CommandArgs& a) {
+        a.Expect(2, 2, "look YAW PITCH");
+        SetLook(c.engine, FiniteArg(a, 0, "yaw"), FiniteArg(a, 1, "pitch"));
     });
 }
 

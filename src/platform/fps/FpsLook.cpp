@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/FpsInput.h"
+#include "platform/render/scene/CameraComponent.h"
 
 namespace s30 {
 
@@ -58,6 +59,13 @@ void FpsLook::Apply() {
     if (camera) {
         camera->transform.localPosition = {0.0f, eyeHeight, 0.0f};
         camera->transform.localEulerAngles = {viewPitch, 0.0f, baseOrientation.z + roll};
+        // The zoom reaches the renderer through the camera.
+        if (!cameraComponent) {
+            cameraComponent = camera->GetComponent<CameraComponent>();
+        }
+        if (cameraComponent) {
+            cameraComponent->verticalFovDegrees = fieldOfView;
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 // height) by pitch, both measured from a base orientation that the mission sets from the spawn point.
 // It owns the camera's placement: eye height and roll come from the player (crouch, death), the
 // recoil kick is added on top of the aimed pitch and recovers by itself, and the field of view eases
-// toward the zoomed or normal value.
+// toward the zoomed or normal value, and reaches the camera's CameraComponent when it has one.
 //
 // Invariants: the total pitch (base pitch + pitch) stays within +-maxPitch; look input moves the
 // view by its value times `degreesPerLookUnit`, never scaled by frame time (the touchpad reports
@@ -15,6 +15,7 @@
 
 namespace s30 {
 
+class CameraComponent;
 class FpsInput;
 
 class FpsLook : public Component {
@@ -59,6 +60,7 @@ public:
 
 private:
     FpsInput* input = nullptr;
+    CameraComponent* cameraComponent = nullptr;
     float kickUp = 0.0f;
     float kickSide = 0.0f;
     bool zooming = false;

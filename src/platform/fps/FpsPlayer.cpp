@@ -9,6 +9,7 @@
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/ui/Animator.h"
 
 namespace s30 {
 
@@ -162,6 +163,11 @@ void FpsPlayer::Move(float dt) {
     }
     moved.y = 0.0f;
     Footsteps(glm::length(moved));
+    if (weaponAnimator) {
+        weaponAnimator->SetBool("grounded", wasGrounded);
+        weaponAnimator->SetBool("jump", wasGrounded && fallSpeed > 0.0f);
+        weaponAnimator->SetFloat("speed", glm::length(moved) / dt, 0.15f, dt);
+    }
 }
 
 void FpsPlayer::Footsteps(float travelled) {

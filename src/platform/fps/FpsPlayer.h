@@ -15,6 +15,7 @@
 
 namespace s30 {
 
+class Animator;
 class CharacterMover;
 class FpsInput;
 class FpsLook;
@@ -39,6 +40,10 @@ public:
     // Metres between footstep sounds.
     float walkStride = 2.2f;
     float sprintStride = 3.0f;
+
+    // Fed every frame, as a player controller feeds its weapon animator: "speed" (metres per second
+    // over the ground, damped), "grounded" (before the move) and "jump" (a take-off this frame).
+    Animator* weaponAnimator = nullptr;
 
     using DeathListener = std::function<void()>;
     void AddDeathListener(DeathListener listener) { deathListeners.push_back(std::move(listener)); }

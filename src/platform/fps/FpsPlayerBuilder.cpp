@@ -6,6 +6,8 @@
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/LightFlash.h"
+#include "platform/fps/ViewModel.h"
+#include "platform/fps/ViewModelBuilder.h"
 #include "platform/fps/Weapon.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/fps/WeaponTable.h"
@@ -43,6 +45,10 @@ FpsPlayerParts BuildFpsPlayer(GameObject& body) {
         parts.inventory->weapons.push_back(&weapon);
     }
     parts.inventory->weapons.front()->held = true;
+    ViewModel& viewModel = BuildViewModel(camera, parts.inventory);
+    viewModel.look = parts.look;
+    parts.player->weaponAnimator = viewModel.motion;
+    parts.viewModel = &viewModel;
     return parts;
 }
 

@@ -158,6 +158,55 @@ MeshData Capsule(float radius, float height, int segments, int hemisphereRings) 
     return mesh;
 }
 
+MeshData Prism(const std::vector<glm::vec2>& outline, float width) {
+    MeshData mesh;
+    const size_t n = outline.size();
+    if (n < 3) {
+        return mesh;
+    }
+    glm::vec2 centre{0.0f};
+    for (const glm::vec2& p : outline) {
+        centre += p;
+    }
+    centre /= static_cast<float>(n);
+    const float half = std::abs(width) * 0.5f;
+    // Each side of the outline is a flat quad facing away from the centre.
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = outline[i];
+        const glm::vec2 b = outline[(i + 1) % n];
+        const glm::vec2 edge = b - a;
+        if (glm::dot(edge, edge) < 1e-12f) {
+            continue;
+        }
+        glm::vec2 across = glm::normalize(glm::vec2(edge.y, -edge.x));
+        if (glm::dot(across, (a + b) * 0.5f - centre) < 0.0f) {
+            across = -across;
+        }
+        const glm::vec3 normal{0.0f, across.y, across.x};
+        const float length = glm::length(edge);
+        const uint32_t p0 = AddVertex(mesh, {-half, a.y, a.x}, normal, {0, 0});
+        const uint32_t p1 = AddVertex(mesh, {half, a.y, a.x}, normal, {1, 0});
+        const uint32_t p2 = AddVertex(mesh, {half, b.y, b.x}, normal, {1, length});
+        const uint32_t p3 = AddVertex(mesh, {-half, b.y, b.x}, normal, {0, length});
+        AddTriangle(mesh, p0, p1, p2);
+        AddTriangle(mesh, p0, p2, p3);
+    }
+    // The two flat ends, fanned from the centre.
+    for (const float side : {half, -half}) {
+        const glm::vec3 normal{side > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f};
+        const uint32_t middle = AddVertex(mesh, {side, centre.y, centre.x}, normal, {centre.x, -centre.y});
+        const uint32_t first = static_cast<uint32_t>(mesh.positions.size());
+        for (const glm::vec2& p : outline) {
+            AddVertex(mesh, {side, p.y, p.x}, normal, {p.x, -p.y});
+        }
+        for (size_t i = 0; i < n; ++i) {
+            AddTriangle(mesh, middle, first + static_cast<uint32_t>(i),
+                        first + static_cast<uint32_t>((i + 1) % n));
+        }
+    }
+    return mesh;
+}
+
 MeshData SoftDisc(float radius, int segments) {
     segments = std::max(segments, 3);
     // Alpha by distance from the centre, piecewise linear: a dark core easing out to the rim.

@@ -19,6 +19,9 @@ MeshData Sphere(float radius, int segments = 24, int rings = 16);
 MeshData Cylinder(float radius, float height, int segments = 24);
 // A capsule whose full height includes both hemispheres; a height below 2 * radius is raised to it.
 MeshData Capsule(float radius, float height, int segments = 24, int hemisphereRings = 8);
+// An outline in the z-y plane (z forward, y up; star-shaped about its vertex average, as a side
+// view's parts are) extruded to `width` along x, centred on x = 0: a gun part from its side view.
+MeshData Prism(const std::vector<glm::vec2>& outline, float width);
 // A flat disc facing +y whose vertex alpha falls from 1 at the centre to 0 at the rim: a soft
 // shadow or glow when drawn blended.
 MeshData SoftDisc(float radius, int segments = 20);

@@ -213,17 +213,24 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
         DrawSky(view, rotation, tanHalfFov, aspect);
         boundProgram = -1;
     }
-    if (!blended.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const Queued& queued : blended) {
-            DrawQueued(queued, stats);
-        }
-        glDepthMask(GL_TRUE);
-    }
+    DrawBlended(stats);
+    DrawViewModel(view, rotation, aspect, stats);
     glBindVertexArray(0);
     glBindSampler(0, 0);
+}
+
+void SceneRenderer::DrawBlended(FrameStats& stats) {
+    if (blended.empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Queued& queued : blended) {
+        DrawQueued(queued, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void SceneRenderer::Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats) {

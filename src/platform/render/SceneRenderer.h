@@ -5,7 +5,8 @@
 // mesh (see MeshClusters.h) is culled, lit and sorted on its own. Nothing is drawn that could not
 // show: pieces outside the view, wholly beyond the fog's end (they would be exactly the sky's
 // colour), or smaller than a pixel. Each piece is lit only by the point lights whose range reaches
-// its bounds, with the lit program built for the fewest lights that hold them.
+// its bounds, with the lit program built for the fewest lights that hold them. Last comes the view
+// model (the weapon in hand) over a cleared depth buffer, with its own field of view.
 #include "platform/render/FrameStats.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/SceneView.h"
@@ -73,6 +74,10 @@ private:
     uint8_t LightsReaching(const glm::vec3& centre, const glm::vec3& halfSize) const;
     void SetItemLights(LitProgram& lit, uint8_t lights);
     void DrawQueued(const Queued& queued, FrameStats& stats);
+    // The blended queue, back to front, without writing depth.
+    void DrawBlended(FrameStats& stats);
+    // The held weapon's pass (SceneRendererViewModel.cpp): depth cleared, its own projection.
+    void DrawViewModel(const SceneView& view, const glm::quat& rotation, float aspect, FrameStats& stats);
 
     std::vector<LitProgram> lit; // by rising light slots, the last with maxPointLights
     std::unique_ptr<ShaderProgram> skyProgram;

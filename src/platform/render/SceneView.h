@@ -67,6 +67,17 @@ struct DrawItem {
     Material material;
 };
 
+// What the player holds, drawn after the world with its own projection and a cleared depth buffer,
+// so it never sinks into a wall however close the player stands. Items are placed in the world like
+// the rest (they follow the camera), and lit by the same sun and lights; only the field of view and
+// the near and far planes are its own, so a zoom of the world leaves the weapon's size alone.
+struct ViewModelView {
+    std::vector<DrawItem> items;
+    float verticalFovDegrees = 54.0f;
+    float nearPlane = 0.01f;
+    float farPlane = 4.0f;
+};
+
 struct SceneView {
     static constexpr size_t maxPointLights = 8;
 
@@ -78,6 +89,7 @@ struct SceneView {
     GroundOcclusion groundOcclusion;
     glm::vec3 clearColour{0.1f, 0.1f, 0.12f}; // used when fog and sky are off
     std::vector<DrawItem> items;
+    ViewModelView viewModel;
 };
 
 } // namespace s30

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/fps/FpsLayers.h"
+#include "platform/fps/ViewModel.h"
+#include "platform/fps/ViewModelBuilder.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/render/scene/CameraComponent.h"
 #include "platform/render/scene/LightComponent.h"
@@ -44,22 +46,11 @@ Material Surface(AssetRegistry* assets, const char* texture, glm::vec4 colour) {
     return material;
 }
 
-// A compact sidearm held low on the right and turned a little inward, its muzzle light at the front
-// of the slide.
-GameObject& BuildPistol(GameObject& weaponRoot, const PlayerRigSettings& s) {
+// The sidearm's object: where its shots and muzzle light come from. What the player sees in hand is
+// the view model (the same sidearm, with hands), built under the camera.
+GameObject& BuildPistol(GameObject& weaponRoot) {
     GameObject& pistol = weaponRoot.AddChild("Pistol");
     pistol.transform.localEulerAngles = {0.0f, -4.0f, 0.0f};
-    // Plain colours: a texture squeezed onto parts this small reads as noise.
-    const Material slide = Surface(nullptr, "", {0.36f, 0.38f, 0.41f, 1.0f});
-    const Material frame = Surface(nullptr, "", {0.22f, 0.23f, 0.25f, 1.0f});
-    const Material grip = Surface(nullptr, "", {0.3f, 0.22f, 0.16f, 1.0f});
-    AddPart(pistol, "Slide", s.meshes, "Box", {0.0f, 0.012f, 0.0f}, {0.03f, 0.03f, 0.16f}, slide);
-    AddPart(pistol, "Frame", s.meshes, "Box", {0.0f, -0.011f, 0.005f}, {0.026f, 0.018f, 0.14f}, frame);
-    AddPart(pistol, "FrontSight", s.meshes, "Box", {0.0f, 0.03f, 0.07f}, {0.006f, 0.008f, 0.008f}, frame);
-    AddPart(pistol, "RearSight", s.meshes, "Box", {0.0f, 0.03f, -0.072f}, {0.022f, 0.008f, 0.008f}, frame);
-    AddPart(pistol, "Grip", s.meshes, "Box", {0.0f, -0.055f, -0.055f}, {0.028f, 0.085f, 0.042f}, grip,
-            {-18.0f, 0.0f, 0.0f});
-    AddPart(pistol, "TriggerGuard", s.meshes, "Box", {0.0f, -0.03f, -0.01f}, {0.01f, 0.006f, 0.04f}, frame);
     GameObject& muzzle = pistol.AddChild("Muzzle");
     muzzle.transform.localPosition = {0.0f, 0.012f, 0.1f};
     LightComponent& flash = muzzle.AddComponent<LightComponent>();
@@ -133,7 +124,10 @@ PlayerRig BuildPlayerRig(Scene& scene, const PlayerRigSettings& s) {
     GameObject& weaponRoot = camera.AddChild("WeaponRoot");
     weaponRoot.transform.localPosition = {0.13f, -0.14f, 0.34f};
     weaponRoot.AddComponent<Animator>();
-    GameObject& pistol = BuildPistol(weaponRoot, s);
+    GameObject& pistol = BuildPistol(weaponRoot);
+    ViewModel& viewModel = BuildViewModel(camera, nullptr);
+    // The controller feeds the weapon animator on the weapon root; the view model moves by it.
+    viewModel.motion = weaponRoot.GetComponent<Animator>();
 
     GameObject& footsteps = body.AddChild("Footsteps");
     rig.footsteps = &footsteps.AddComponent<AudioSource>();
@@ -165,6 +159,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const PlayerRigSettings& s) {
 
     WeaponCarrier& carrier = *rig.carrier;
     carrier.weapon = &pistol;
+    carrier.viewModel = &viewModel;
     carrier.aim = &camera;
     carrier.muzzleLight = pistol.FindDescendant("Muzzle")->GetComponent<LightComponent>();
     carrier.shotSource = &shotSource;

@@ -4,13 +4,17 @@
 // framework asks for is recorded.
 #include <functional>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/fps/EnemyBodyBuilder.h"
+#include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsPlayerBuilder.h"
 #include "platform/fps/FpsWorld.h"
+#include "platform/fps/Weapon.h"
+#include "platform/fps/WeaponInventory.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -53,6 +57,17 @@ public:
         return BuildFpsPlayer(body);
     }
 
+    // Makes the player's input read `pressed` every frame: its fire, zoom, reload and switch inputs.
+    static void FeedInput(FpsPlayerParts& player, const FpsInput& pressed) {
+        player.input->refill = [&pressed](FpsInput& in) {
+            in.fireHeld = pressed.fireHeld;
+            in.zoomHeld = pressed.zoomHeld;
+            in.reloadPressed = pressed.reloadPressed;
+            in.selectNextWeaponPressed = pressed.selectNextWeaponPressed;
+            in.selectPreviousWeaponPressed = pressed.selectPreviousWeaponPressed;
+        };
+    }
+
     static GameObject& Enemy(GameObject& parent, const char* name, glm::vec3 feet) {
         GameObject& enemy = parent.AddChild(name);
         enemy.transform.localPosition = feet;
@@ -84,6 +99,23 @@ public:
         }
         return n;
     }
+};
+
+// The framework's player alone in the arena, its fire, zoom, reload and switch inputs read from
+// `pressed`, after one frame (the inventory has drawn its first weapon).
+class ArmedPlayerTest : public ::testing::Test {
+protected:
+    FpsArena arena;
+    FpsPlayerParts player;
+    FpsInput pressed;
+
+    void SetUp() override {
+        arena.Load([this](Scene& s) { player = FpsArena::Player(s, {0, 0, 0}); });
+        FpsArena::FeedInput(player, pressed);
+        arena.Frame();
+    }
+    WeaponInventory& Inventory() const { return *player.inventory; }
+    Weapon& Drawn() const { return *Inventory().current(); }
 };
 
 } // namespace s30::test

@@ -72,27 +72,7 @@ TEST_P(WeaponStartTest, DrawsTheStartingWeaponWhenHeldElseWeaponZero) {
 INSTANTIATE_TEST_SUITE_P(Cases, WeaponStartTest, ::testing::ValuesIn(kStartCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
-class WeaponInventoryTest : public ::testing::Test {
-protected:
-    FpsArena arena;
-    FpsPlayerParts player;
-    // What the refill step reports each frame.
-    FpsInput pressed;
-
-    void SetUp() override {
-        arena.Load([this](Scene& s) { player = FpsArena::Player(s, {0, 0, 0}); });
-        player.input->refill = [this](FpsInput& in) {
-            in.fireHeld = pressed.fireHeld;
-            in.zoomHeld = pressed.zoomHeld;
-            in.reloadPressed = pressed.reloadPressed;
-            in.selectNextWeaponPressed = pressed.selectNextWeaponPressed;
-            in.selectPreviousWeaponPressed = pressed.selectPreviousWeaponPressed;
-        };
-        arena.Frame();
-    }
-    WeaponInventory& Inventory() const { return *player.inventory; }
-    Weapon& Drawn() const { return *Inventory().current(); }
-};
+using WeaponInventoryTest = ArmedPlayerTest;
 
 TEST_F(WeaponInventoryTest, SwitchingSkipsWeaponsThatAreNotHeld) {
     Inventory().SetHeld(2, true);

@@ -11,6 +11,7 @@
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/scene/SceneEnvironment.h"
+#include "platform/render/scene/ViewModelLayer.h"
 
 namespace s30 {
 
@@ -35,7 +36,7 @@ struct Collector {
             shadowDisc, glm::scale(glm::translate(glm::mat4(1.0f), at), {width, 1.0f, width}), material});
     }
 
-    void Visit(const GameObject& o, const glm::mat4& parentWorld) {
+    void Visit(const GameObject& o, const glm::mat4& parentWorld, bool inViewModel) {
         if (!o.activeSelf()) {
             return;
         }
@@ -44,8 +45,14 @@ struct Collector {
             Component* comp = c.get();
             if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
                 if (mr->visible && mr->mesh.Valid()) {
-                    view.items.push_back(DrawItem{mr->mesh, glm::scale(world, mr->meshScale), mr->material});
+                    auto& items = inViewModel ? view.viewModel.items : view.items;
+                    items.push_back(DrawItem{mr->mesh, glm::scale(world, mr->meshScale), mr->material});
                 }
+            } else if (auto* layer = dynamic_cast<ViewModelLayer*>(comp)) {
+                inViewModel = true;
+                view.viewModel.verticalFovDegrees = layer->verticalFovDegrees;
+                view.viewModel.nearPlane = layer->nearPlane;
+                view.viewModel.farPlane = layer->farPlane;
             } else if (auto* shadow = dynamic_cast<BlobShadow*>(comp)) {
                 AddShadow(*shadow, world);
             } else if (auto* light = dynamic_cast<LightComponent*>(comp)) {
@@ -74,7 +81,7 @@ struct Collector {
             }
         }
         for (const auto& child : o.Children()) {
-            Visit(*child, world);
+            Visit(*child, world, inViewModel);
         }
     }
 };
@@ -83,6 +90,7 @@ struct Collector {
 
 bool BuildSceneView(const Engine& engine, float /*aspect*/, SceneView& view) {
     view.items.clear();
+    view.viewModel.items.clear();
     view.pointLights.clear();
     // A scene without an environment must not keep the last scene's.
     const auto useDefaults = [&view] {
@@ -98,7 +106,7 @@ bool BuildSceneView(const Engine& engine, float /*aspect*/, SceneView& view) {
     Collector collector{view, library ? library->Get("SoftDisc") : MeshId{}};
     for (const Scene* s : {&engine.persistentScene(), &engine.scene()}) {
         for (const auto& root : s->Roots()) {
-            collector.Visit(*root, glm::mat4(1.0f));
+            collector.Visit(*root, glm::mat4(1.0f), false);
         }
     }
     if (!collector.haveCamera) {

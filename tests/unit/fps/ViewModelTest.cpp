@@ -1,0 +1,229 @@
+// The weapon in hand: the animator's states stepped directly, and the view model following the real
+// weapons' events (a switch, rounds fired, a reload started, finished or cancelled, the zoom).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "FpsArena.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fps/FpsInput.h"
+#include "platform/fps/ViewModel.h"
+#include "platform/fps/Weapon.h"
+#include "platform/fps/WeaponInventory.h"
+#include "platform/fps/WeaponModels.h"
+#include "platform/fps/WeaponTable.h"
+#include "platform/render/MeshValidation.h"
+
+namespace s30::test {
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+void Advance(ViewModelAnimator& a, float seconds, const ViewModelMotion& motion = {}) {
+    for (float t = 0.0f; t < seconds - 1e-5f; t += kStep) {
+        a.Step(kStep, motion);
+    }
+}
+
+} // namespace
+
+TEST(ViewModelAnimatorTest, AReloadTakesTheMagazineOutAndPutsItBackWithinTheReloadTime) {
+    ViewModelAnimator a;
+    a.Reset(1);
+    a.ReloadStarted(2.0f);
+    Advance(a, 0.2f);
+    EXPECT_LT(a.pose().magazine, 0.05f) << "the magazine waits while the weapon turns over";
+    Advance(a, 0.8f); // 1.0 s: half-way
+    EXPECT_GT(a.pose().magazine, 0.9f) << "out at half-way";
+    EXPECT_NEAR(a.reloadProgress(), 0.5f, 0.02f);
+    Advance(a, 0.7f); // 1.7 s
+    EXPECT_LT(a.pose().magazine, 0.05f) << "seated before the reload ends";
+    a.ReloadEnded();
+    a.Step(kStep, {});
+    EXPECT_FALSE(a.reloading());
+    EXPECT_EQ(a.pose().magazine, 0.0f);
+}
+
+TEST(ViewModelAnimatorTest, ASwitchLowersTheOldWeaponThenRaisesTheNewOne) {
+    ViewModelAnimator a;
+    a.Reset(0);
+    a.SwitchTo(3);
+    Advance(a, ViewModelAnimator::kLowerSeconds * 0.5f);
+    EXPECT_EQ(a.shownModel(), 0) << "the old weapon goes down first";
+    EXPECT_EQ(a.phase(), ViewModelAnimator::Phase::Lowering);
+    EXPECT_GT(a.pose().lowered, 0.3f);
+    Advance(a, ViewModelAnimator::kLowerSeconds * 0.5f + kStep);
+    EXPECT_EQ(a.shownModel(), 3);
+    EXPECT_EQ(a.phase(), ViewModelAnimator::Phase::Raising);
+    Advance(a, ViewModelAnimator::kRaiseSeconds + kStep);
+    EXPECT_EQ(a.phase(), ViewModelAnimator::Phase::Ready);
+    EXPECT_EQ(a.pose().lowered, 0.0f);
+}
+
+TEST(ViewModelAnimatorTest, ASecondSwitchWhileRaisingLowersAgainToTheLatestWeapon) {
+    ViewModelAnimator a;
+    a.Reset(0);
+    a.SwitchTo(1);
+    Advance(a, ViewModelAnimator::kLowerSeconds + 0.05f);
+    ASSERT_EQ(a.phase(), ViewModelAnimator::Phase::Raising);
+    a.SwitchTo(2);
+    Advance(a, ViewModelAnimator::kLowerSeconds + ViewModelAnimator::kRaiseSeconds + 0.1f);
+    EXPECT_EQ(a.shownModel(), 2);
+    EXPECT_EQ(a.phase(), ViewModelAnimator::Phase::Ready);
+}
+
+TEST(ViewModelAnimatorTest, AimingReachesTheSightsButNotWhileReloadingOrSwitching) {
+    ViewModelMotion aiming;
+    aiming.aiming = true;
+    ViewModelAnimator a;
+    a.Reset(2);
+    Advance(a, ViewModelAnimator::kAimSeconds + kStep, aiming);
+    EXPECT_EQ(a.pose().aim, 1.0f);
+    EXPECT_TRUE(a.aimed());
+    a.ReloadStarted(2.8f);
+    Advance(a, ViewModelAnimator::kAimSeconds + kStep, aiming);
+    EXPECT_EQ(a.pose().aim, 0.0f) << "a reload takes the weapon off the sights";
+    a.ReloadEnded();
+    a.SwitchTo(1);
+    Advance(a, 0.1f, aiming);
+    EXPECT_EQ(a.pose().aim, 0.0f);
+}
+
+TEST(ViewModelAnimatorTest, AShotKicksTheWeaponBackAndItRecovers) {
+    ViewModelAnimator a;
+    a.Reset(1);
+    Advance(a, 0.5f);
+    const glm::vec3 rest = a.pose().offset;
+    a.Shot(1.0f);
+    a.Step(kStep, {});
+    EXPECT_LT(a.pose().offset.z, rest.z - 0.03f);
+    EXPECT_LT(a.pose().eulerDegrees.x, -4.0f) << "the muzzle climbs";
+    Advance(a, 0.5f);
+    EXPECT_NEAR(a.pose().offset.z, rest.z, 0.002f);
+}
+
+TEST(ViewModelAnimatorTest, WalkingBobsSwayLagsTheLookAndALandingDips) {
+    ViewModelAnimator still, walking;
+    still.Reset(1);
+    walking.Reset(1);
+    ViewModelMotion walk;
+    walk.speed = 4.0f;
+    float stillRange = 0.0f, walkRange = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        still.Step(kStep, {});
+        walking.Step(kStep, walk);
+        stillRange = std::max(stillRange, std::abs(still.pose().offset.x));
+        walkRange = std::max(walkRange, std::abs(walking.pose().offset.x));
+    }
+    EXPECT_GT(walkRange, stillRange + 0.004f);
+
+    ViewModelMotion turnRight;
+    turnRight.look = {5.0f, 0.0f};
+    still.Step(kStep, turnRight);
+    EXPECT_LT(still.pose().offset.x, -0.002f) << "the weapon trails a turn to the right";
+
+    ViewModelAnimator falling;
+    falling.Reset(1);
+    ViewModelMotion air;
+    air.grounded = false;
+    Advance(falling, 0.3f, air);
+    const float before = falling.pose().offset.y;
+    Advance(falling, 0.08f);
+    EXPECT_LT(falling.pose().offset.y, before - 0.005f) << "landing dips the weapon";
+}
+
+TEST(ViewModelAnimatorTest, NonFiniteInputsChangeNothing) {
+    ViewModelAnimator a;
+    a.Reset(1);
+    ViewModelMotion bad;
+    bad.speed = NAN;
+    bad.look = {INFINITY, NAN};
+    a.Shot(NAN);
+    a.ReloadStarted(INFINITY);
+    a.Step(NAN, bad);
+    a.Step(kStep, bad);
+    EXPECT_FALSE(a.reloading());
+    EXPECT_TRUE(std::isfinite(a.pose().offset.x) && std::isfinite(a.pose().offset.y));
+    EXPECT_TRUE(std::isfinite(a.pose().eulerDegrees.x));
+}
+
+TEST(WeaponModelsTest, EveryWeaponHasAValidModelWithArms) {
+    for (const WeaponSpec& spec : WeaponTable::Specs()) {
+        WeaponModel model;
+        ASSERT_TRUE(BuildWeaponModel(spec.name, model)) << spec.name;
+        for (const MeshData* mesh : {&model.body, &model.rightArm, &model.leftArm}) {
+            EXPECT_GT(mesh->indices.size(), 36u) << spec.name;
+            EXPECT_FALSE(FindMeshFault(*mesh).has_value()) << spec.name;
+        }
+        EXPECT_GT(model.muzzle.z, 0.1f) << spec.name << ": the muzzle is ahead of the grip";
+    }
+    WeaponModel none;
+    EXPECT_FALSE(BuildWeaponModel("Crossbow", none));
+}
+
+class ViewModelFollowTest : public ArmedPlayerTest {
+protected:
+    ViewModel& View() const { return *player.viewModel; }
+    static int Frames(float seconds) { return int(std::ceil(seconds * 60.0f)); }
+};
+
+TEST_F(ViewModelFollowTest, OnlyTheDrawnWeaponsModelIsShownAndASwitchChangesIt) {
+    ASSERT_EQ(View().rigs.size(), WeaponTable::kCount);
+    Inventory().SetHeld(1, true);
+    arena.Frame();
+    EXPECT_TRUE(View().rigs[0].model->activeSelf());
+    EXPECT_FALSE(View().rigs[1].model->activeSelf());
+    ASSERT_TRUE(Inventory().Select(1));
+    arena.Frame();
+    EXPECT_TRUE(View().rigs[0].model->activeSelf()) << "the sidearm is lowered first";
+    arena.Frames(Frames(ViewModelAnimator::kLowerSeconds) + 1);
+    EXPECT_FALSE(View().rigs[0].model->activeSelf());
+    EXPECT_TRUE(View().rigs[1].model->activeSelf());
+}
+
+TEST_F(ViewModelFollowTest, TheReloadAnimationRunsForTheWeaponsReloadTime) {
+    Weapon& pistol = Drawn();
+    pistol.magazineRounds = 3;
+    pressed.reloadPressed = true;
+    arena.Frame();
+    pressed.reloadPressed = false;
+    ASSERT_TRUE(pistol.reloading());
+    EXPECT_TRUE(View().animator().reloading());
+    arena.Frames(Frames(pistol.spec.reloadSeconds * 0.45f));
+    EXPECT_GT(View().animator().pose().magazine, 0.5f);
+    EXPECT_GT(View().rigs[0].magazine->transform.localPosition.y * -1.0f, 0.05f) << "the magazine is out";
+    arena.Frames(Frames(pistol.spec.reloadSeconds * 0.55f) + 2);
+    EXPECT_FALSE(pistol.reloading());
+    EXPECT_FALSE(View().animator().reloading());
+}
+
+TEST_F(ViewModelFollowTest, SwitchingAwayCancelsTheReloadAnimation) {
+    Inventory().SetHeld(2, true);
+    Drawn().magazineRounds = 0; // reloads by itself
+    arena.Frame();
+    ASSERT_TRUE(View().animator().reloading());
+    Inventory().Select(2);
+    arena.Frame();
+    EXPECT_FALSE(View().animator().reloading());
+}
+
+TEST_F(ViewModelFollowTest, EachRoundFiredKicksAndTheScopedRifleShowsItsScopeWhenAimed) {
+    Inventory().SetHeld(2, true);
+    Inventory().Select(2);
+    arena.Frames(Frames(ViewModelAnimator::kLowerSeconds + ViewModelAnimator::kRaiseSeconds) + 2);
+    pressed.fireHeld = true;
+    arena.Frame();
+    pressed.fireHeld = false;
+    EXPECT_LT(View().animator().pose().offset.z, -0.02f);
+    EXPECT_FALSE(View().scoped());
+    pressed.zoomHeld = true;
+    arena.Frames(Frames(ViewModelAnimator::kAimSeconds) + 2);
+    EXPECT_TRUE(View().scoped());
+    EXPECT_FALSE(View().rigs[2].model->activeSelf()) << "through the scope the model is out of sight";
+    Inventory().Select(0);
+    arena.Frame();
+    EXPECT_FALSE(View().scoped()) << "the sidearm has no scope";
+}
+
+} // namespace s30::test
