@@ -1,25 +1,23 @@
-// The player record given arbitrary stored values. The first byte picks the shape of the input:
-// even, the rest is the whole record.db file as found on disk; odd, the rest describes rows of a
-// well-formed record whose types and values are anything SQLite can hold. Either way the store
-// opens, every read returns a value of its type (never a non-finite float), and a write reads back.
+// The player record's check and entry reading given arbitrary stored values, all in memory. The
+// first byte picks the shape of the input: even, the rest is a whole record.db file as found on
+// disk; odd, the rest describes rows of a well-formed record whose types and values are anything
+// SQLite can hold. Either way the check gives a verdict; a record it passes has every entry read so
+// that each read returns a value of its type (never a non-finite float), and a write reads back.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/prefs/PrefTable.h"
+#include "platform/prefs/RecordCheck.h"
+#include "platform/prefs/RecordEntries.h"
 #include "platform/prefs/RecordSchema.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Reader {
     const std::uint8_t* data;
@@ -43,20 +41,36 @@ struct Reader {
     }
 };
 
-const fs::path& Directory() {
-    // A memory-backed folder where there is one: every run opens, writes and syncs a database.
-    static const fs::path base =
-        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    static const fs::path dir = base / ("s30-record-fuzz-" + std::to_string(getpid()));
-    return dir;
+// Hands the bytes to SQLite as the database of an in-memory connection. A record on disk is in WAL
+// mode, which an in-memory database cannot be; its header is switched to the rollback journal, as a
+// checkpointed record would read.
+bool Deserialize(sqlite3* db, const std::uint8_t* data, std::size_t size) {
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size ? size : 1));
+    if (!bytes) {
+        return false;
+    }
+    if (size) {
+        std::memcpy(bytes, data, size);
+    }
+    if (size >= 20 && bytes[18] == 2 && bytes[19] == 2) {
+        bytes[18] = bytes[19] = 1;
+    }
+    return sqlite3_deserialize(db, "main", bytes, sqlite3_int64(size), sqlite3_int64(size),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
 }
 
-void WriteRows(Reader& in, const fs::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return;
+void ExpectSaneReads(const s30::PrefTable& table) {
+    for (const char* key : {"Gold", "Cash", "Sensitivity", "Music", "Weapon1", "", "Stars30"}) {
+        (void)table.GetInt(key, 0);
+        if (!std::isfinite(table.GetFloat(key, 0.5f))) {
+            std::abort();
+        }
+        (void)table.GetString(key, "On");
+        (void)table.Peek(key);
     }
+}
+
+void WriteRows(Reader& in, sqlite3* db) {
     const std::string create = std::string(s30::record::createTable) +
                                "; PRAGMA user_version=" + std::to_string(s30::record::schemaVersion);
     sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
@@ -97,45 +111,70 @@ void WriteRows(Reader& in, const fs::path& file) {
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    sqlite3_close(db);
+}
+
+// Writes Gold through the record's own statement; when the write succeeds it must read back.
+void ExpectWriteReadsBack(sqlite3* db) {
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, s30::record::upsert, -1, &insert, nullptr) != SQLITE_OK) {
+        std::abort(); // a record that passed its check has the entry table the statement needs
+    }
+    sqlite3_bind_text(insert, 1, "Gold", -1, SQLITE_STATIC);
+    sqlite3_bind_text(insert, 2, s30::record::intType.data(), int(s30::record::intType.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 3, 7);
+    const int rc = sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    if (rc != SQLITE_DONE) {
+        return; // damage quick_check does not see may still refuse a write; the store reports it
+    }
+    s30::PrefTable again;
+    s30::ReadRecordEntries(db, again);
+    if (again.GetInt("Gold", 0) != 7) {
+        std::abort();
+    }
 }
 
 } // namespace
+
+// SQLite's allocations dominate a run under the sanitizers: one thread and no memory statistics (no
+// lock around each allocation), pages of up to 4 KB from a fixed pool, and a larger lookaside for
+// its small objects.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    constexpr int kPageSlot = 4096 + 256;
+    constexpr int kPages = 256;
+    static std::vector<unsigned char> pages(std::size_t(kPageSlot) * kPages);
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), kPageSlot, kPages);
+    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 256, 2000);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
     }
-    std::error_code ignored;
-    fs::remove_all(Directory(), ignored);
-    fs::create_directories(Directory());
-    const fs::path file = Directory() / s30::record::recordFile;
+    // One connection for the whole run: each input replaces its database, so no run pays for opening.
+    static s30::SqliteDb db = [] {
+        sqlite3* raw = nullptr;
+        sqlite3_open(":memory:", &raw);
+        return s30::SqliteDb(raw);
+    }();
     Reader in{data + 1, size - 1};
-    if (data[0] % 2 == 0) {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(in.data), std::streamsize(in.size));
-    } else {
-        WriteRows(in, file);
+    const bool file = data[0] % 2 == 0;
+    if (!Deserialize(db.get(), file ? in.data : nullptr, file ? in.size : 0)) {
+        return 0;
     }
-
-    {
-        s30::SqlitePreferenceStoreOptions options;
-        options.report = [](const std::string&) {};
-        s30::SqlitePreferenceStore store(Directory(), options);
-        for (const char* key : {"Gold", "Cash", "Sensitivity", "Music", "Weapon1", "", "Stars30"}) {
-            (void)store.GetInt(key, 0);
-            if (!std::isfinite(store.GetFloat(key, 0.5f))) {
-                std::abort();
-            }
-            (void)store.GetString(key, "On");
-            (void)store.Peek(key);
-        }
-        store.SetInt("Gold", 7);
-        if (store.GetInt("Gold", 0) != 7) {
-            std::abort();
-        }
-        store.SafePoint();
+    if (!file) {
+        WriteRows(in, db.get());
     }
-    fs::remove_all(Directory(), ignored);
+    if (s30::CheckRecordDatabase(db.get()).verdict != s30::RecordVerdict::Sound) {
+        return 0;
+    }
+    s30::PrefTable table;
+    s30::ReadRecordEntries(db.get(), table);
+    ExpectSaneReads(table);
+    ExpectWriteReadsBack(db.get());
     return 0;
 }

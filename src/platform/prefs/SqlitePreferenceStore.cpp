@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/prefs/RecordCheck.h"
+#include "platform/prefs/RecordEntries.h"
 #include "platform/prefs/RecordFiles.h"
 #include "platform/prefs/RecordSchema.h"
 #include "platform/prefs/SqliteErrors.h"
@@ -13,39 +14,6 @@
 
 namespace s30 {
 namespace fs = std::filesystem;
-namespace {
-
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column)))
-                : std::string_view();
-}
-
-// Puts the row's entry into the table; false when its value does not fit its declared type.
-bool LoadRow(sqlite3_stmt* row, const std::string& key, PrefTable& table) {
-    std::string_view type = ColumnText(row, 1);
-    int storage = sqlite3_column_type(row, 2);
-    if (type == record::intType && storage == SQLITE_INTEGER) {
-        sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
-            table.Set(key, int32_t(value));
-            return true;
-        }
-    } else if (type == record::floatType && storage == SQLITE_FLOAT) {
-        double value = sqlite3_column_double(row, 2);
-        // Floats are stored widened to double, so narrowing them back is exact.
-        if (std::isfinite(value) && std::isfinite(float(value))) {
-            table.Set(key, float(value));
-            return true;
-        }
-    } else if (type == record::textType && storage == SQLITE_TEXT) {
-        table.Set(key, std::string(ColumnText(row, 2)));
-        return true;
-    }
-    return false;
-}
-
-} // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path dataDirectory,
                                              SqlitePreferenceStoreOptions storeOptions)
@@ -143,33 +111,19 @@ bool SqlitePreferenceStore::Configure(bool blank) {
 }
 
 void SqlitePreferenceStore::LoadEntries() {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db.get(), record::selectAll, -1, &raw, nullptr) != SQLITE_OK) {
-        reporter.Always("cannot read " + recordPath.string() + ": " + sqlite3_errmsg(db.get()));
-        return;
+    const EntriesRead read = ReadRecordEntries(db.get(), table);
+    if (!read.error.empty()) {
+        reporter.Always("cannot read every entry of " + recordPath.string() + ": " + read.error);
     }
-    SqliteStatement select(raw);
-    std::vector<std::string> unreadable;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key(ColumnText(select.get(), 0));
-        if (!LoadRow(select.get(), key, table)) {
-            unreadable.push_back(key);
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        reporter.Always("cannot read every entry of " + recordPath.string() + ": " +
-                        sqlite3_errmsg(db.get()));
-    }
-    if (!unreadable.empty()) {
+    if (!read.unreadable.empty()) {
         std::string keys;
-        for (size_t i = 0; i < unreadable.size() && i < 5; ++i) {
-            keys += (i ? ", " : "") + unreadable[i];
+        for (size_t i = 0; i < read.unreadable.size() && i < 5; ++i) {
+            keys += (i ? ", " : "") + read.unreadable[i];
         }
-        if (unreadable.size() > 5) {
+        if (read.unreadable.size() > 5) {
             keys += ", ...";
         }
-        reporter.Always(recordPath.string() + ": " + std::to_string(unreadable.size()) +
+        reporter.Always(recordPath.string() + ": " + std::to_string(read.unreadable.size()) +
                         " entries hold values their type cannot represent (" + keys +
                         "); they read their defaults");
     }
