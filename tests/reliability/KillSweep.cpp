@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,9 +175,12 @@ std::vector<std::string> ScriptArgs(const fs::path& script) {
     return words;
 }
 
-// Calls per system call in a trace, the most any one thread made (strace counts per thread).
-std::map<std::string, int> CountCalls(const fs::path& trace) {
+// For each system call in a trace (written with -y, which names the file behind each descriptor),
+// the call numbers that change a file; strace numbers calls per thread, so these are the numbers
+// any thread gave them. Calls on pipes and sockets (a sanitizer's memory probes) only take numbers.
+std::map<std::string, std::set<int>> FileCalls(const fs::path& trace) {
     std::map<std::pair<std::string, std::string>, int> perThread;
+    std::map<std::string, std::set<int>> calls;
     std::ifstream in(trace);
     std::string line;
     while (std::getline(in, line)) {
@@ -189,13 +193,16 @@ std::map<std::string, int> CountCalls(const fs::path& trace) {
             paren == std::string::npos) {
             continue;
         }
-        ++perThread[{pid, call.substr(0, paren)}];
+        const std::string name = call.substr(0, paren);
+        const int number = ++perThread[{pid, name}];
+        const std::size_t target = line.find('(');
+        const std::string firstArgument = line.substr(target + 1, 40);
+        if (firstArgument.find("<pipe:") == std::string::npos &&
+            firstArgument.find("<socket:") == std::string::npos) {
+            calls[name].insert(number);
+        }
     }
-    std::map<std::string, int> counts;
-    for (const auto& [where, count] : perThread) {
-        counts[where.second] = std::max(counts[where.second], count);
-    }
-    return counts;
+    return calls;
 }
 
 struct Outcome {
@@ -269,15 +276,15 @@ struct CutPoint {
 
 // Kill points: one per call of each file-changing system call the counting run made.
 std::vector<CutPoint> KillPoints(const std::vector<std::string>& game, const fs::path& trace,
-                                 std::string& summary) {
+                                 const std::vector<std::string>& environment, std::string& summary) {
     std::vector<CutPoint> points;
-    for (const auto& [call, count] : CountCalls(trace)) {
-        summary += (summary.empty() ? "" : ", ") + call + " " + std::to_string(count);
-        for (int n = 1; n <= count; ++n) {
+    for (const auto& [call, numbers] : FileCalls(trace)) {
+        summary += (summary.empty() ? "" : ", ") + call + " " + std::to_string(numbers.size());
+        for (const int n : numbers) {
             CutPoint point{"killed at " + call + " call " + std::to_string(n),
                            {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + call, "-e",
                             "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(n)},
-                           {}};
+                           environment};
             point.command.insert(point.command.end(), game.begin(), game.end());
             points.push_back(std::move(point));
         }
@@ -348,9 +355,14 @@ int main(int argc, char** argv) {
     }
     game.push_back("--exec");
     game.push_back(script.string());
-    // The shim is not built with the sanitizers, so it may come before their runtime.
+    // In a sanitizer build the leak check cannot run under ptrace, and the preloaded shim comes before
+    // the sanitizers' runtime; their other options stay as given.
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizerOptions = std::string("ASAN_OPTIONS=") +
+                                         (given && *given ? given + std::string(":") : "") +
+                                         "verify_asan_link_order=0:detect_leaks=0";
     const std::vector<std::string> shim = {"LD_PRELOAD=" + powerCutShim, "S30_POWER_CUT_DIR=" + data.string(),
-                                           "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
+                                           sanitizerOptions};
 
     // The counting run, which must complete the action and leave the record as it says.
     CopyFolder(seeded, data);
@@ -358,15 +370,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> countingEnvironment = shim;
     countingEnvironment.push_back("S30_POWER_CUT_COUNT=" + (work / "count").string());
     if (!powerCuts) {
-        counting = {"strace",
-                    "-f",
-                    "-qq",
-                    "-o",
-                    (work / "trace").string(),
-                    "-e",
-                    std::string("trace=") + kFileChanging};
+        counting = {"strace", "-f",
+                    "-qq",    "-y",
+                    "-o",     (work / "trace").string(),
+                    "-e",     std::string("trace=") + kFileChanging};
         counting.insert(counting.end(), game.begin(), game.end());
-        countingEnvironment.clear();
+        countingEnvironment = {sanitizerOptions};
     }
     const int countStatus = Run(counting, out, err, countingEnvironment);
     const Outcome full = Check(*action, data, countStatus, ReadAll(out));
@@ -383,7 +392,7 @@ int main(int argc, char** argv) {
         summary = std::to_string(changes) + " changes in the data folder";
         points = PowerCutPoints(game, shim, changes);
     } else {
-        points = KillPoints(game, work / "trace", summary);
+        points = KillPoints(game, work / "trace", {sanitizerOptions}, summary);
     }
 
     int run = 0;
