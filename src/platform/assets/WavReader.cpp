@@ -1,7 +1,6 @@
 #include "platform/assets/WavReader.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/os/BoundedFile.h"
 
 namespace s30 {
 
@@ -19,12 +18,13 @@ uint16_t Le16(const std::string& b, size_t at) {
 } // namespace
 
 std::string WavReader::Read(const std::filesystem::path& file, SoundData& out) {
-    std::ifstream f(file, std::ios::binary);
-    if (!f) {
-        return "cannot open " + file.string();
+    // Far beyond the game's longest clip; a FIFO or a device in the assets is refused, not streamed.
+    constexpr std::size_t kMaxWavBytes = 64u << 20;
+    BoundedRead read = ReadBoundedFile(file, kMaxWavBytes);
+    if (!read.bytes) {
+        return read.error;
     }
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::string problem = Parse(bytes, out);
+    std::string problem = Parse(*read.bytes, out);
     return problem.empty() ? "" : file.string() + ": " + problem;
 }
 

@@ -73,4 +73,13 @@ TEST(WavReader, MissingFileNamesTheFile) {
     EXPECT_NE(WavReader::Read("/nonexistent/x.wav", sound).find("/nonexistent/x.wav"), std::string::npos);
 }
 
+// A device or a folder where a clip should be is refused by name, never read without end.
+TEST(WavReader, RefusesWhatIsNotARegularFile) {
+    for (const char* odd : {"/dev/zero", "/tmp"}) {
+        SoundData sound;
+        const std::string error = WavReader::Read(odd, sound);
+        EXPECT_EQ(error.rfind(std::string(odd) + ": is a", 0), 0u) << error;
+    }
+}
+
 } // namespace
