@@ -16,7 +16,9 @@ std::string MissionCatalogue::Title(const Mission& mission) {
 }
 
 std::string MissionCatalogue::RewardText(int amount) {
-    return "+" + std::to_string(amount);
+    std::string text = "+";
+    text += std::to_string(amount);
+    return text;
 }
 
 std::string MissionCatalogue::Star2Text(const MissionTerms& terms) {

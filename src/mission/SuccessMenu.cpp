@@ -81,7 +81,8 @@ Sequence SuccessMenu::SetStarRewards(int _obtainedKills, int _requiredKills, int
 }
 
 void SuccessMenu::Score(Image* status, Text* result, int obtained, int required) {
-    const std::string shownRequired = "/" + std::to_string(required);
+    std::string shownRequired = "/";
+    shownRequired += std::to_string(required);
     if (obtained < required) {
         if (result) {
             result->text = std::to_string(obtained) + shownRequired;
