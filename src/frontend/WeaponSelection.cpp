@@ -11,15 +11,6 @@
 
 namespace s30 {
 
-const std::array<ArmouryWeapon, WeaponSelection::kWeaponCount> WeaponSelection::kWeapons{{
-    {1, "SCRifle", "3500", "35000", {4, 4, 3, 4, 3}},
-    {2, "AMRifle", "4500", "45000", {4, 3, 4, 3, 3}},
-    {3, "CQ16", "5500", "55000", {4, 4, 3, 5, 3}},
-    {4, "SMG", "6500", "65000", {5, 4, 4, 3, 4}},
-    {5, "SMG3", "7500", "75000", {3, 4, 4, 5, 5}},
-    {6, "Slugger", "8500", "85000", {5, 4, 4, 5, 5}},
-}};
-
 namespace {
 
 void SetActive(GameObject* object, bool active) {
@@ -50,16 +41,20 @@ void SetPriceGroupActive(const Text* price, bool shown) {
 
 } // namespace
 
-const ArmouryWeapon* WeaponSelection::FindWeapon(int _weaponId) {
-    if (_weaponId < 1 || _weaponId > kWeaponCount) {
-        return nullptr;
-    }
-    return &kWeapons[std::size_t(_weaponId - 1)];
+std::span<const WeaponDefinition> WeaponSelection::Weapons() {
+    return std::span(kWeaponDefinitions).subspan(1);
 }
 
-const ArmouryWeapon* WeaponSelection::FindWeapon(std::string_view _weapon) {
-    for (const ArmouryWeapon& weapon : kWeapons) {
-        if (weapon.name == _weapon) {
+const WeaponDefinition* WeaponSelection::FindWeapon(int _weaponId) {
+    if (_weaponId < 1 || _weaponId > kArmouryWeaponCount) {
+        return nullptr;
+    }
+    return &kWeaponDefinitions[std::size_t(_weaponId)];
+}
+
+const WeaponDefinition* WeaponSelection::FindWeapon(std::string_view _weapon) {
+    for (const WeaponDefinition& weapon : Weapons()) {
+        if (weapon.name() == _weapon) {
             return &weapon;
         }
     }
@@ -119,16 +114,16 @@ void WeaponSelection::OnClick(GameObject& pressed) {
 void WeaponSelection::SetWeapon(std::string_view _weapon) {
     HideModels();
     std::array<int, 5> counts{};
-    if (const ArmouryWeapon* weapon = FindWeapon(_weapon)) {
+    if (const WeaponDefinition* weapon = FindWeapon(_weapon)) {
         weaponId = weapon->id;
         if (std::size_t(weaponId - 1) < weapons.size()) {
             SetActive(weapons[std::size_t(weaponId - 1)], true);
         }
         if (weaponGoldPrice) {
-            weaponGoldPrice->text = std::string(weapon->goldPrice);
+            weaponGoldPrice->text = std::to_string(weapon->prices.gold);
         }
         if (weaponCashPrice) {
-            weaponCashPrice->text = std::string(weapon->cashPrice);
+            weaponCashPrice->text = std::to_string(weapon->prices.cash);
         }
         counts = weapon->bars;
     }
@@ -192,8 +187,8 @@ void WeaponSelection::RefreshLocks() {
 
 void WeaponSelection::SelectById(int _weaponId) {
     // An id outside the table selects nothing and leaves the armoury as it was.
-    if (const ArmouryWeapon* weapon = FindWeapon(_weaponId)) {
-        SetWeapon(weapon->name);
+    if (const WeaponDefinition* weapon = FindWeapon(_weaponId)) {
+        SetWeapon(weapon->name());
     }
 }
 

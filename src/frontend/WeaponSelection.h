@@ -1,5 +1,6 @@
 #pragma once
-// The weapon armoury: the six weapons with their ratings, prices, locks and the equipped tag.
+// The weapon armoury: the weapons on sale (rows 1 on of the weapon definitions) with their ratings,
+// prices, locks and the equipped tag.
 // Selecting an owned weapon equips it at once; a locked one is only previewed with its prices.
 // Buying compares the price with the balance shown in the balance text and debits that number, so
 // a rewarded video credited a moment ago can be spent straight away. A purchase the balance does
@@ -9,10 +10,12 @@
 // holding its lit bar as child 0; each price text's parent is a direct child of the armoury panel,
 // grouped with the child just before it.
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "frontend/BackKey.h"
+#include "platform/fps/WeaponDefinitions.h"
 #include "platform/ui/ClickReceiver.h"
 #include "record/BalanceScreen.h"
 #include "record/RecordKeys.h"
@@ -23,24 +26,16 @@ class GameObject;
 class Image;
 class Text;
 
-struct ArmouryWeapon {
-    int id = 0;
-    std::string_view name; // also the command of its button
-    std::string_view goldPrice;
-    std::string_view cashPrice;
-    std::array<int, 5> bars{}; // lit bars of detail rows 1 to 5
-};
-
 class WeaponSelection : public BalanceScreen, public ClickReceiver {
 public:
-    static constexpr int kWeaponCount = 6;
     static constexpr int kBarsPerRow = 5;
     static constexpr std::size_t kRatedRows = 5;
-    static const std::array<ArmouryWeapon, kWeaponCount> kWeapons;
 
-    // The weapon with this id (1 to 6) or exact name, or null.
-    static const ArmouryWeapon* FindWeapon(int _weaponId);
-    static const ArmouryWeapon* FindWeapon(std::string_view _weapon);
+    // The weapons on sale, in the armoury's numbering; a weapon's name is also its button's command.
+    static std::span<const WeaponDefinition> Weapons();
+    // The weapon on sale with this id or exact name, or null.
+    static const WeaponDefinition* FindWeapon(int _weaponId);
+    static const WeaponDefinition* FindWeapon(std::string_view _weapon);
 
     std::vector<GameObject*> icons;
     GameObject* mainMenu = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // The player record's keys: for each, its type, the default every read passes and, for the composed
-// keys (Stars1.., one per mission, and Weapon1..Weapon6), how many numbered entries it has. This table is the
-// only place a key name or a default is written; PlayerRecord reads and writes through it, so two reads of
-// one key can never pass different defaults.
+// keys (Stars1.., one per mission, and Weapon1.., one per weapon on sale), how many numbered entries
+// it has. This table is the only place a key name or a default is written; PlayerRecord reads and
+// writes through it, so two reads of one key can never pass different defaults.
 //
 // Encodings: texts "On"/"Off" for Music and Sound, "Unlocked"/"Locked" for weapons; a composed key is
 // the key word followed by the number in decimal, without leading zeros or a separator.
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "campaign/MissionTable.h"
+#include "platform/fps/WeaponDefinitions.h"
 
 namespace s30 {
 
@@ -47,8 +48,6 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 
-inline constexpr int kWeaponCount = 6;
-
 inline constexpr std::array<RecordKey, 11> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
@@ -56,7 +55,7 @@ inline constexpr std::array<RecordKey, 11> kKeys{{
     {RecordKeyId::Gold, "Gold", RecordType::Int, 0},
     {RecordKeyId::Cash, "Cash", RecordType::Int, 0},
     {RecordKeyId::WeaponId, "WeaponId", RecordType::Int, 1},
-    {RecordKeyId::Weapon, "Weapon", RecordType::Text, 0, 0.0f, kLocked, kWeaponCount},
+    {RecordKeyId::Weapon, "Weapon", RecordType::Text, 0, 0.0f, kLocked, kArmouryWeaponCount},
     {RecordKeyId::RateUs, "RateUs", RecordType::Int, 0},
     {RecordKeyId::Music, "Music", RecordType::Text, 0, 0.0f, kOn},
     {RecordKeyId::Sound, "Sound", RecordType::Text, 0, 0.0f, kOn},

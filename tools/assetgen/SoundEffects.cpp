@@ -3,6 +3,11 @@
 #include "ArtKit.h"
 #include "Synth.h"
 
+#include <map>
+#include <string_view>
+
+#include "platform/fps/WeaponDefinitions.h"
+
 namespace s30::assetgen {
 
 namespace {
@@ -203,34 +208,48 @@ std::vector<float> Fail(Rng& rng) {
 
 void AddSoundEffects(MakerTable& table) {
     auto& s = table.sounds;
-    s["Sounds/Weapons/Pistol"] = [](Rng& r) {
-        return ShotClip(r, {0.7, 0.8, 0.006, 0.9, 0.03, 6000, 90, 0.6f, 0.06, 0.25f, 0.12, 2500});
+    // Each weapon's shot, by its name in the weapon definitions, made at the path its row names; a
+    // weapon without a shot here stops the generator.
+    const std::map<std::string_view, SoundMaker> shots = {
+        {"Pistol",
+         [](Rng& r) {
+             return ShotClip(r, {0.7, 0.8, 0.006, 0.9, 0.03, 6000, 90, 0.6f, 0.06, 0.25f, 0.12, 2500});
+         }},
+        {"SCRifle",
+         [](Rng& r) {
+             return ShotClip(r, {0.9, 1.0, 0.007, 1.0, 0.05, 5000, 70, 0.9f, 0.09, 0.35f, 0.18, 2200});
+         }},
+        {"AMRifle",
+         [](Rng& r) {
+             return ShotClip(r, {1.8, 1.0, 0.01, 1.2, 0.12, 3500, 45, 1.4f, 0.22, 0.55f, 0.38, 1400});
+         }},
+        {"CQ16",
+         [](Rng& r) {
+             return ShotClip(r, {0.8, 1.1, 0.006, 0.9, 0.04, 6500, 80, 0.7f, 0.07, 0.3f, 0.15, 2800});
+         }},
+        {"SMG",
+         [](Rng& r) {
+             return ShotClip(r, {0.45, 0.9, 0.004, 0.8, 0.022, 7000, 110, 0.4f, 0.04, 0.2f, 0.07, 3200});
+         }},
+        {"SMG3",
+         [](Rng& r) {
+             return ShotClip(r, {0.55, 0.9, 0.005, 0.9, 0.03, 5500, 95, 0.55f, 0.05, 0.25f, 0.09, 2600});
+         }},
+        {"Slugger",
+         [](Rng& r) {
+             Clip c(1.4, false);
+             Shot(c, r, {1.4, 0.9, 0.008, 1.3, 0.09, 3800, 55, 1.2f, 0.16, 0.5f, 0.28, 1600});
+             // Pump: back, then forward.
+             Slide(c, r, 0.55, 0.08, 0.25f);
+             Click(c, r, 0.62, 900, 0.45f);
+             Slide(c, r, 0.72, 0.07, 0.25f);
+             Click(c, r, 0.79, 1100, 0.55f);
+             return c.Finish();
+         }},
     };
-    s["Sounds/Weapons/SCRifle"] = [](Rng& r) {
-        return ShotClip(r, {0.9, 1.0, 0.007, 1.0, 0.05, 5000, 70, 0.9f, 0.09, 0.35f, 0.18, 2200});
-    };
-    s["Sounds/Weapons/AMRifle"] = [](Rng& r) {
-        return ShotClip(r, {1.8, 1.0, 0.01, 1.2, 0.12, 3500, 45, 1.4f, 0.22, 0.55f, 0.38, 1400});
-    };
-    s["Sounds/Weapons/CQ16"] = [](Rng& r) {
-        return ShotClip(r, {0.8, 1.1, 0.006, 0.9, 0.04, 6500, 80, 0.7f, 0.07, 0.3f, 0.15, 2800});
-    };
-    s["Sounds/Weapons/SMG"] = [](Rng& r) {
-        return ShotClip(r, {0.45, 0.9, 0.004, 0.8, 0.022, 7000, 110, 0.4f, 0.04, 0.2f, 0.07, 3200});
-    };
-    s["Sounds/Weapons/SMG3"] = [](Rng& r) {
-        return ShotClip(r, {0.55, 0.9, 0.005, 0.9, 0.03, 5500, 95, 0.55f, 0.05, 0.25f, 0.09, 2600});
-    };
-    s["Sounds/Weapons/Slugger"] = [](Rng& r) {
-        Clip c(1.4, false);
-        Shot(c, r, {1.4, 0.9, 0.008, 1.3, 0.09, 3800, 55, 1.2f, 0.16, 0.5f, 0.28, 1600});
-        // Pump: back, then forward.
-        Slide(c, r, 0.55, 0.08, 0.25f);
-        Click(c, r, 0.62, 900, 0.45f);
-        Slide(c, r, 0.72, 0.07, 0.25f);
-        Click(c, r, 0.79, 1100, 0.55f);
-        return c.Finish();
-    };
+    for (const WeaponDefinition& weapon : kWeaponDefinitions) {
+        s[weapon.spec.sound] = shots.at(weapon.name());
+    }
     s["Sounds/Weapons/Reload"] = [](Rng& r) {
         Clip c(1.5, false);
         Click(c, r, 0.05, 800, 0.5f);  // release

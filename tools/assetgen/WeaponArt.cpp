@@ -1,6 +1,12 @@
-// Side views of the six armoury weapons and the sidearm, muzzle to the right. Each weapon is a
+// Side views of the armoury weapons and the sidearm, muzzle to the right. Each weapon is a
 // list of parts (steel, polymer or wood) drawn over one soft shadow of the whole silhouette.
 #include "ArtKit.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/fps/WeaponDefinitions.h"
 
 namespace s30::assetgen {
 
@@ -265,13 +271,15 @@ void Pistol(Canvas& c, Rng& rng) {
 } // namespace
 
 void AddWeaponArt(MakerTable& t) {
-    t.sprites["Graphics/UI/Weapons/SCRifle"] = SCRifle;
-    t.sprites["Graphics/UI/Weapons/AMRifle"] = AMRifle;
-    t.sprites["Graphics/UI/Weapons/CQ16"] = CQ16;
-    t.sprites["Graphics/UI/Weapons/SMG"] = SMG;
-    t.sprites["Graphics/UI/Weapons/SMG3"] = SMG3;
-    t.sprites["Graphics/UI/Weapons/Slugger"] = Slugger;
-    t.sprites["Graphics/UI/Weapons/Pistol"] = Pistol;
+    // Each weapon's side view, by its name in the weapon definitions, made at the path its row names;
+    // a weapon without a drawing here stops the generator.
+    const std::map<std::string_view, SpriteMaker> drawings = {
+        {"Pistol", Pistol}, {"SCRifle", SCRifle}, {"AMRifle", AMRifle}, {"CQ16", CQ16},
+        {"SMG", SMG},       {"SMG3", SMG3},       {"Slugger", Slugger},
+    };
+    for (const WeaponDefinition& weapon : kWeaponDefinitions) {
+        t.sprites[std::string(weapon.art)] = drawings.at(weapon.name());
+    }
 }
 
 } // namespace s30::assetgen

@@ -1,15 +1,8 @@
 #pragma once
 // Resource paths of the framework's sound effects, in one place so the asset catalogue and the code
-// cannot drift apart silently.
+// cannot drift apart silently. Each weapon's shot is in its row of WeaponDefinitions.h.
 namespace s30::fps_sounds {
 
-inline constexpr const char* kPistol = "Sounds/Weapons/Pistol";
-inline constexpr const char* kSCRifle = "Sounds/Weapons/SCRifle";
-inline constexpr const char* kAMRifle = "Sounds/Weapons/AMRifle";
-inline constexpr const char* kCQ16 = "Sounds/Weapons/CQ16";
-inline constexpr const char* kSMG = "Sounds/Weapons/SMG";
-inline constexpr const char* kSMG3 = "Sounds/Weapons/SMG3";
-inline constexpr const char* kSlugger = "Sounds/Weapons/Slugger";
 inline constexpr const char* kReload = "Sounds/Weapons/Reload";
 inline constexpr const char* kEmptyClick = "Sounds/Weapons/EmptyClick";
 inline constexpr const char* kGrenadeThrow = "Sounds/Weapons/GrenadeThrow";

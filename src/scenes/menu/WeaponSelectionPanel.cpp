@@ -1,4 +1,4 @@
-// The armoury's layout: the six weapon buttons with their locks and equipped tags on the left, the
+// The armoury's layout: a button per weapon on sale with their locks and equipped tags on the left, the
 // selected weapon's side view and five rating rows on the right, and the price group (a caption and
 // a buy button for each currency) under them.
 #include "frontend/WeaponSelection.h"
@@ -12,21 +12,14 @@ namespace s30::menu {
 namespace {
 
 constexpr const char* kRowCaptions[] = {"DAMAGE", "RANGE", "FIRE RATE", "ACCURACY", "MOBILITY"};
-// What the player reads under each side view.
-constexpr const char* kDisplayNames[] = {"SC RIFLE", "AM RIFLE", "CQ16 CARBINE", "SMG", "SMG3", "SLUGGER"};
-
-std::string WeaponSprite(std::string_view name) {
-    return "Graphics/UI/Weapons/" + std::string(name);
-}
-
-void WeaponButton(GameObject& panel, WeaponSelection& controller, const Art& art, const ArmouryWeapon& weapon,
-                  glm::vec2 position) {
-    Button& button = ButtonNode(panel, std::string(weapon.name), art, kPanelBackground, "", kTopLeft,
+void WeaponButton(GameObject& panel, WeaponSelection& controller, const Art& art,
+                  const WeaponDefinition& weapon, glm::vec2 position) {
+    Button& button = ButtonNode(panel, std::string(weapon.name()), art, kPanelBackground, "", kTopLeft,
                                 position, {196.0f, 118.0f}, &controller);
     GameObject& object = button.gameObject();
     AddImage(Filled(object, "Frame"), art, kPanelFrame);
-    ImageNode(object, "Picture", art, WeaponSprite(weapon.name), kCentre, {0.0f, -12.0f}, {176.0f, 66.0f});
-    TextNode(object, "Name", kDisplayNames[weapon.id - 1], kBottom, {0.0f, -18.0f}, {180.0f, 26.0f}, 18.0f,
+    ImageNode(object, "Picture", art, std::string(weapon.art), kCentre, {0.0f, -12.0f}, {176.0f, 66.0f});
+    TextNode(object, "Name", std::string(weapon.displayName), kBottom, {0.0f, -18.0f}, {180.0f, 26.0f}, 18.0f,
              TextAnchor::MiddleCenter, kKhaki);
     // A lock cover, laid out shown; the armoury takes it off once the weapon is owned.
     GameObject& lock =
@@ -42,10 +35,10 @@ void WeaponButton(GameObject& panel, WeaponSelection& controller, const Art& art
     controller.equippedTags.push_back(&tag);
 }
 
-void Model(GameObject& panel, WeaponSelection& controller, const Art& art, const ArmouryWeapon& weapon) {
-    GameObject& model = ImageNode(panel, "Model" + std::to_string(weapon.id), art, WeaponSprite(weapon.name),
+void Model(GameObject& panel, WeaponSelection& controller, const Art& art, const WeaponDefinition& weapon) {
+    GameObject& model = ImageNode(panel, "Model" + std::to_string(weapon.id), art, std::string(weapon.art),
                                   kTopRight, {-300.0f, 176.0f}, {480.0f, 180.0f});
-    TextNode(model, "Caption", kDisplayNames[weapon.id - 1], kBottom, {0.0f, 4.0f}, {480.0f, 34.0f}, 28.0f,
+    TextNode(model, "Caption", std::string(weapon.displayName), kBottom, {0.0f, 4.0f}, {480.0f, 34.0f}, 28.0f,
              TextAnchor::MiddleCenter, kGold);
     model.SetActive(false);
     controller.weapons.push_back(&model);
@@ -89,7 +82,7 @@ void BuildWeaponSelectionPanel(MenuPanels& panels, const Art& art) {
     MakeBalanceBar(panel, art, controller, &controller, {});
     Heading(panel, "Heading", "ARMOURY", kTopLeft, {330.0f, 118.0f}, 36.0f);
 
-    for (const ArmouryWeapon& weapon : WeaponSelection::kWeapons) {
+    for (const WeaponDefinition& weapon : WeaponSelection::Weapons()) {
         const int column = (weapon.id - 1) % 3;
         const int row = (weapon.id - 1) / 3;
         WeaponButton(panel, controller, art, weapon,
@@ -97,7 +90,7 @@ void BuildWeaponSelectionPanel(MenuPanels& panels, const Art& art) {
     }
     // A plate behind the side view and ratings, so the background scene does not show through them.
     Card(panel, "View", art, kTopRight, {-300.0f, 290.0f}, {580.0f, 410.0f});
-    for (const ArmouryWeapon& weapon : WeaponSelection::kWeapons) {
+    for (const WeaponDefinition& weapon : WeaponSelection::Weapons()) {
         Model(panel, controller, art, weapon);
     }
     for (int row = 1; row <= 5; ++row) {
