@@ -10,6 +10,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/touch/VirtualInput.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameConfig.h"
@@ -31,7 +32,8 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
         settings.fontPath = config.fontFile;
         auto glView = GlRenderer::Create(settings, setupError);
         if (!glView) {
-            setupError = "cannot open the game window (" + setupError + "); run with --headless to play without one";
+            setupError =
+                "cannot open the game window (" + setupError + "); run with --headless to play without one";
             return;
         }
         gl = glView.get();
@@ -57,6 +59,10 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
         uiSystem->SetTextMeasurer(&gl->Text());
     }
     touch->SetWidgetTest([this](float x, float y) { return HitTest(engine, {x, y}) != nullptr; });
+    touch->SetLookThroughTest([this](float x, float y) {
+        const auto* button = dynamic_cast<const Button*>(HitTest(engine, {x, y}));
+        return button && button->dragsTheView;
+    });
     touchRouting = std::make_unique<TouchRouting>(*inputState, *touch);
     engine.AddSubsystem(touchRouting.get());
     engine.AddSubsystem(uiSystem.get());
@@ -65,8 +71,8 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
 }
 
 PlatformServices::~PlatformServices() {
-    for (EngineSubsystem* s : std::initializer_list<EngineSubsystem*>{
-             pump.get(), touchRouting.get(), inputState.get()}) {
+    for (EngineSubsystem* s :
+         std::initializer_list<EngineSubsystem*>{pump.get(), touchRouting.get(), inputState.get()}) {
         if (s) {
             engine.RemoveSubsystem(s);
         }

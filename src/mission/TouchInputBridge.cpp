@@ -66,6 +66,10 @@ void TouchInputBridge::RefillPhone(FpsInput& input, const InputState& device, fl
     input.crouchHeld = GameUI::doCrouch;
     input.sprintHeld = GameUI::doSprint;
     input.selectNextWeaponPressed = GameUI::switchWeapon;
+    // The HUD's reload and grenade buttons hold the joystick kit's buttons of those names; the
+    // weapon and the inventory act on the press, not on every held frame.
+    input.reloadPressed = input.reloadPressed || device.GetVirtualButton("Reload");
+    input.grenadePressed = input.grenadePressed || device.GetVirtualButton("Grenade");
 }
 
 void TouchInputBridge::RefillOther(FpsInput& input) {

@@ -69,6 +69,66 @@ void DrawZoom(Canvas& c) {
     c.Fill(Circle(m, 4), Palette::Orange());
 }
 
+void DrawReload(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float s = c.Width() / 128.0f;
+    // A magazine inside an arrow turning back on itself.
+    Shape arc = Subtract(Ring(m, 36 * s, 7 * s), RectShape(m.x - 4 * s, 0, 999, m.y - 10 * s));
+    Shape head =
+        Polygon({{m.x - 2 * s, m.y - 50 * s}, {m.x + 16 * s, m.y - 36 * s}, {m.x - 2 * s, m.y - 22 * s}});
+    Shape magazine = Polygon({{m.x - 9 * s, m.y - 18 * s},
+                              {m.x + 7 * s, m.y - 18 * s},
+                              {m.x + 12 * s, m.y + 18 * s},
+                              {m.x - 4 * s, m.y + 18 * s}},
+                             2 * s);
+    ArtKit::Glyph(c, Union({arc, head, magazine}));
+}
+
+void DrawGrenade(Canvas& c) {
+    HudDisc(c, false);
+    Vec2 m = c.Centre();
+    float s = c.Width() / 128.0f;
+    // A round grenade with its lever and ring; the count is drawn over the lower right.
+    Vec2 body = m + Vec2{-4 * s, 8 * s};
+    Shape shell = Ellipse(body, {22 * s, 26 * s});
+    Shape cap = RectShape(body.x - 9 * s, body.y - 34 * s, body.x + 9 * s, body.y - 22 * s, 2 * s);
+    Shape lever = Capsule(body + Vec2{8 * s, -30 * s}, body + Vec2{24 * s, -4 * s}, 3 * s);
+    Shape ring = Ring(body + Vec2{-14 * s, -34 * s}, 8 * s, 3 * s);
+    ArtKit::Glyph(c, Union({shell, cap, lever, ring}));
+    for (float y : {-8.0f, 8.0f, 24.0f}) {
+        c.Fill(RectShape(body.x - 20 * s, body.y + (y - 1) * s, body.x + 20 * s, body.y + (y + 1) * s),
+               Color{0, 0, 0, 0.35f});
+    }
+}
+
+// The view through the sniper's scope: black all round a clear lens with a thin reticle, mil dots
+// and a soft dark edge where the lens meets the tube.
+void DrawScope(Canvas& c) {
+    Vec2 m = c.Centre();
+    float r = c.Width() / 2.0f - 6;
+    Shape all = RectShape(0, 0, float(c.Width()), float(c.Height()));
+    c.Fill(Subtract(all, Circle(m, r)), Hex(0x050505));
+    c.Fill(Ring(m, r - 7, 14), Radial(m, r, Stops{{0.9f, Color{0, 0, 0, 0}}, {1, Color{0, 0, 0, 0.85f}}}));
+    const Color ink{0.02f, 0.02f, 0.02f, 0.95f};
+    Shape lines = Union({RectShape(m.x - r, m.y - 1.2f, m.x - 6, m.y + 1.2f),
+                         RectShape(m.x + 6, m.y - 1.2f, m.x + r, m.y + 1.2f),
+                         RectShape(m.x - 1.2f, m.y - r, m.x + 1.2f, m.y - 6),
+                         RectShape(m.x - 1.2f, m.y + 6, m.x + 1.2f, m.y + r),
+                         // Thick posts from the rim, leaving the middle open.
+                         RectShape(m.x - r, m.y - 4, m.x - r * 0.55f, m.y + 4),
+                         RectShape(m.x + r * 0.55f, m.y - 4, m.x + r, m.y + 4),
+                         RectShape(m.x - 4, m.y + r * 0.55f, m.x + 4, m.y + r)});
+    c.Fill(lines, ink);
+    for (int i = 1; i <= 4; ++i) {
+        float d = r * 0.11f * float(i);
+        for (Vec2 at : {m + Vec2{d, 0}, m - Vec2{d, 0}, m + Vec2{0, d}, m - Vec2{0, d}}) {
+            c.Fill(Circle(at, 2.6f), ink);
+        }
+    }
+    c.Fill(Circle(m, 1.8f), Palette::Red());
+}
+
 void DrawSwitch(Canvas& c) {
     HudDisc(c, false);
     Vec2 m = c.Centre();
@@ -235,12 +295,7 @@ void DrawMiniMapRing(Canvas& c) {
         float len = i % 3 == 0 ? 12.0f : 7.0f;
         c.Fill(Capsule(m + d * (r - 5 - len), m + d * (r - 7), 1.3f), Hex(0xd9cca0, 0.8f));
     }
-    // North marker: an orange badge on the ring with an N.
-    Vec2 north = m + Vec2{0, -r};
-    Shape badge = Circle(north, 13);
-    ArtKit::Plate(c, badge,
-                  {Palette::Orange(), Palette::OrangeDark(), Hex(0x3a1a04), 1, 3, 3, 0.4f, 0.15f, 1.5f});
-    c.Fill(PixelFont::TextCentred("N", north, 2), Palette::Cream());
+    // North is marked by the minimap itself, turning with the map; the ring has none of its own.
 }
 
 void DrawMiniMapPlayer(Canvas& c) {
@@ -265,6 +320,9 @@ void AddHudArt(MakerTable& t) {
     t.sprites["Graphics/UI/HUD/Fire"] = [](Canvas& c, Rng&) { DrawFire(c); };
     t.sprites["Graphics/UI/HUD/Zoom"] = [](Canvas& c, Rng&) { DrawZoom(c); };
     t.sprites["Graphics/UI/HUD/SwitchWeapon"] = [](Canvas& c, Rng&) { DrawSwitch(c); };
+    t.sprites["Graphics/UI/HUD/Reload"] = [](Canvas& c, Rng&) { DrawReload(c); };
+    t.sprites["Graphics/UI/HUD/Grenade"] = [](Canvas& c, Rng&) { DrawGrenade(c); };
+    t.sprites["Graphics/UI/HUD/Scope"] = [](Canvas& c, Rng&) { DrawScope(c); };
     t.sprites["Graphics/UI/HUD/Jump"] = [](Canvas& c, Rng&) { DrawJump(c); };
     t.sprites["Graphics/UI/HUD/Sprint"] = [](Canvas& c, Rng&) { DrawSprint(c); };
     t.sprites["Graphics/UI/HUD/Crouch"] = [](Canvas& c, Rng&) { DrawCrouch(c); };

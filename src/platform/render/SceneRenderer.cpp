@@ -120,7 +120,7 @@ SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit, std::unique_ptr<S
     const ShaderProgram& s = *skyProgram;
     skyUniforms = {s.Uniform("uRayForward"), s.Uniform("uRayRight"),   s.Uniform("uRayUp"),
                    s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
-                   s.Uniform("uSkyGlow")};
+                   s.Uniform("uSkyGlow"),    s.Uniform("uClouds")};
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -310,6 +310,8 @@ void SceneRenderer::DrawSky(const SceneView& view, const glm::quat& rotation, fl
     glUniform3fv(skyUniforms.skyHorizon, 1, glm::value_ptr(view.fog.colour));
     glUniform3fv(skyUniforms.skyZenith, 1, glm::value_ptr(view.sky.zenith));
     glUniform3fv(skyUniforms.skyGlow, 1, glm::value_ptr(view.sky.sunGlow));
+    glUniform4f(skyUniforms.clouds, view.sky.cloudColour.r, view.sky.cloudColour.g, view.sky.cloudColour.b,
+                std::clamp(view.sky.cloudCover, 0.0f, 1.0f));
     // The last item may have left the front-face rule mirrored; the sky has no back to cull.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

@@ -45,7 +45,7 @@ private:
         int boundLights = -1;
     };
     struct SkyUniforms {
-        GLint rayForward, rayRight, rayUp, toSun, skyHorizon, skyZenith, skyGlow;
+        GLint rayForward, rayRight, rayUp, toSun, skyHorizon, skyZenith, skyGlow, clouds;
     };
     struct Queued {
         const DrawItem* item;

@@ -45,11 +45,15 @@ struct Fog {
 };
 
 // A gradient behind everything: the fog colour at and below the horizon, rising to the zenith
-// colour overhead, with a glow around the sun. Fogged surfaces fade into the sky behind them.
+// colour overhead, with a glow around the sun and soft clouds. Fogged surfaces fade into the sky's
+// gradient behind them.
 struct Sky {
     bool enabled = false;
     glm::vec3 zenith{0.36f, 0.55f, 0.8f};
     glm::vec3 sunGlow{1.0f, 0.85f, 0.6f}; // the sun's disc, about 3 degrees across, its halo and haze
+    // Soft clouds overhead: the share of the sky they cover (0: none) and their lit colour.
+    float cloudCover = 0.0f;
+    glm::vec3 cloudColour{1.0f};
 };
 
 // Cheap contact shading: surfaces facing sideways (walls, crates, legs) lose light toward the

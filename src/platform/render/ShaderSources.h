@@ -5,9 +5,9 @@
 // specular from the sun, contact darkening near the ground, a filmic curve and gamma encoding,
 // then distance fog mixed in display space toward the sky's gradient along the view ray, so
 // distant surfaces meet the sky behind them. Unlit surfaces keep their colour as given. The sky
-// program fills the background with the gradient and the sun's glow; both programs take the
-// shared skyColour text first. Without a sky the zenith equals the horizon (the fog colour), so
-// the fog is flat.
+// program fills the background with the gradient, the sun's glow and soft value-noise clouds; both
+// programs take the shared skyColour text first. Without a sky the zenith equals the horizon (the fog
+// colour), so the fog is flat.
 #include <string_view>
 
 namespace s30::shaders {
@@ -51,8 +51,31 @@ void main() {
 inline constexpr std::string_view skyFragment = R"(
 in vec3 vRay;
 layout(location = 0) out vec4 outColour;
+uniform vec4 uClouds; // colour, cover (0: no clouds)
+
+// Value noise from a cheap hash: four lookups an octave, smooth between lattice points.
+float Hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = p - i;
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+
 void main() {
-    outColour = vec4(min(SkyColour(normalize(vRay)), vec3(1.0)), 1.0);
+    vec3 direction = normalize(vRay);
+    vec3 colour = SkyColour(direction);
+    if (uClouds.w > 0.0 && direction.y > 0.0) {
+        // Clouds on a flat layer overhead: seen nearer the horizon they stretch and thin out.
+        vec2 p = direction.xz / (direction.y + 0.15) * 1.3;
+        float n = 0.65 * Noise(p) + 0.35 * Noise(p * 2.7 + vec2(5.2, 1.3));
+        float edge = 1.0 - uClouds.w;
+        float cloud = smoothstep(edge, edge + 0.3, n) * smoothstep(0.0, 0.25, direction.y);
+        colour = mix(colour, uClouds.rgb, cloud * 0.85);
+    }
+    outColour = vec4(min(colour, vec3(1.0)), 1.0);
 }
 )";
 

@@ -23,7 +23,8 @@ void VirtualInput::Touch(int64_t id, TouchPhase phase, float x, float y) {
             Lift(id, fingers[id].current);
         }
         Finger finger{position, position, Control::None};
-        if (!(widgetTest && widgetTest(x, y))) {
+        const bool overWidget = widgetTest && widgetTest(x, y);
+        if (!overWidget || (lookThroughTest && lookThroughTest(x, y))) {
             if (x < canvas.x * 0.5f) {
                 finger.control = stick.Press(id, position) ? Control::Stick : Control::None;
             } else {

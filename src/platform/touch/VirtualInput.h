@@ -7,7 +7,8 @@
 // Invariants:
 //  - Touches come in canvas reference pixels (origin top left, y down), tracked by id: each finger
 //    keeps the control it landed on until it lifts; a finger that lands over a widget (the
-//    `isOverWidget` test) is never taken, so HUD buttons keep their touches.
+//    `isOverWidget` test) is never taken, so HUD buttons keep their touches, unless the widget is
+//    looked through (the `looksThrough` test: a fire button), when the touchpad takes it as well.
 //  - Values are published by BeginFrame, once a frame: every read within a frame gives the same
 //    value, and the touchpad reads zero in a frame in which its finger did not move. Call it after
 //    feeding the frame's touches (step 2), so they count in the same frame.
@@ -43,6 +44,9 @@ public:
     // the left half and the pad the right half.
     void SetCanvasSize(const glm::vec2& size) { canvas = size; }
     // Whether a point is over a widget that takes touches; such touches are left alone.
+    void SetLookThroughTest(std::function<bool(float x, float y)> looksThrough) {
+        lookThroughTest = std::move(looksThrough);
+    }
     void SetWidgetTest(std::function<bool(float x, float y)> isOverWidget) {
         widgetTest = std::move(isOverWidget);
     }
@@ -95,6 +99,7 @@ private:
 
     glm::vec2 canvas{1280.0f, 720.0f};
     std::function<bool(float, float)> widgetTest;
+    std::function<bool(float, float)> lookThroughTest;
     std::map<int64_t, Finger> fingers;
     FloatingJoystick stick;
     LookTouchpad pad;

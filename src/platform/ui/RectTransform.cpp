@@ -16,7 +16,9 @@ RectLayout ParentArea(const GameObject& object) {
         if (const auto* canvas = p->GetComponent<Canvas>()) {
             return {fullScreen ? canvas->Rect() : canvas->ContentRect(), glm::vec2(1.0f)};
         }
-        if (const auto* rect = p->GetComponent<RectTransform>()) {
+        // A full-screen object lays out over the whole canvas at any depth (a crosshair in a HUD
+        // panel must sit on the view's centre, not the centre of the area below the banner).
+        if (const auto* rect = p->GetComponent<RectTransform>(); rect && !fullScreen) {
             return rect->Layout();
         }
     }

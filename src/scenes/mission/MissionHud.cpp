@@ -1,22 +1,31 @@
 // The HUD panel "MainPanel", laid out for a phone in landscape: health, targets and time across the
 // top with "Pause" in the middle, the minimap in the top-right corner, the crosshair and hit marker
-// in the centre, the joystick on the left, and the fire, zoom, weapon, jump, sprint and crouch
-// buttons under the right thumb with the ammunition above them. On the desktop the six hold buttons
-// and the joystick are left out of sight; everything else stays.
+// in the centre (and the scope over everything while the sniper rifle is aimed), the joystick on the
+// left, and under the right thumb the fire button with reload, grenade, zoom, jump, sprint, crouch and
+// weapon round it, the drawn weapon's picture, name and ammunition beside them. The look touchpad
+// (the rest of the right half) is not drawn. On the desktop the hold buttons and the joystick are
+// left out of sight; everything else stays.
 #include "mission/GameUI.h"
 #include "mission/HitMarker.h"
 #include "mission/LevelManager.h"
 #include "mission/MiniMap.h"
 #include "mission/PauseShortcuts.h"
 #include "mission/TouchControlsView.h"
+#include "mission/WeaponHud.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/fps/CharacterDamage.h"
+#include "platform/fps/Weapon.h"
 #include "platform/fps/WeaponInventory.h"
+#include "platform/touch/VirtualInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/mission/MissionParts.h"
+
+#include <algorithm>
+#include <string>
 
 namespace s30::mission_ui {
 
@@ -32,19 +41,32 @@ struct HoldButton {
     float size;
 };
 
-// Under the right thumb: fire largest and nearest the corner, the rest in a fan around it.
+// Under the right thumb: fire largest, where the thumb rests, the rest in a fan around it with the
+// buttons used mid-fight (reload, grenade, zoom) nearest.
 constexpr HoldButton kHoldButtons[] = {
-    {"Fire", "Graphics/UI/HUD/Fire", {-130.0f, -130.0f}, 170.0f},
-    {"Jump", "Graphics/UI/HUD/Jump", {-305.0f, -92.0f}, 104.0f},
-    {"Crouch", "Graphics/UI/HUD/Crouch", {-430.0f, -74.0f}, 96.0f},
-    {"Zoom", "Graphics/UI/HUD/Zoom", {-292.0f, -228.0f}, 100.0f},
-    {"Sprint", "Graphics/UI/HUD/Sprint", {-410.0f, -196.0f}, 92.0f},
-    {"SwitchWeapon", "Graphics/UI/HUD/SwitchWeapon", {-150.0f, -306.0f}, 100.0f},
+    {"Fire", "Graphics/UI/HUD/Fire", {-165.0f, -165.0f}, 170.0f},
+    {"Reload", "Graphics/UI/HUD/Reload", {-335.0f, -228.0f}, 92.0f},
+    {"Grenade", "Graphics/UI/HUD/Grenade", {-72.0f, -330.0f}, 92.0f},
+    {"Zoom", "Graphics/UI/HUD/Zoom", {-205.0f, -345.0f}, 96.0f},
+    {"Jump", "Graphics/UI/HUD/Jump", {-345.0f, -86.0f}, 96.0f},
+    {"Crouch", "Graphics/UI/HUD/Crouch", {-475.0f, -66.0f}, 86.0f},
+    {"Sprint", "Graphics/UI/HUD/Sprint", {-475.0f, -186.0f}, 86.0f},
+    {"SwitchWeapon", "Graphics/UI/HUD/SwitchWeapon", {-345.0f, -355.0f}, 86.0f},
 };
+// The buttons that hold a virtual button of the joystick kit rather than a HUD flag.
+constexpr std::string_view kKitButtons[] = {"Reload", "Grenade"};
 
-void WireHoldButton(Button& button, GameUI& ui, std::string_view name) {
+void WireHoldButton(Button& button, GameUI& ui, std::string_view name, VirtualInput* kit) {
     GameUI* hud = &ui;
-    if (name == "Fire") {
+    if (std::find(std::begin(kKitButtons), std::end(kKitButtons), name) != std::end(kKitButtons)) {
+        if (kit) {
+            const std::string input(name);
+            button.onPointerDown.push_back([kit, input] { kit->SetButton(input, true); });
+            button.onPointerUp.push_back([kit, input] { kit->SetButton(input, false); });
+        }
+    } else if (name == "Fire") {
+        // The thumb on fire also aims: it keeps firing and turns the view as it drags.
+        button.dragsTheView = true;
         button.onPointerDown.push_back([hud] { hud->OnFire(true); });
         button.onPointerUp.push_back([hud] { hud->OnFire(false); });
     } else if (name == "SwitchWeapon") {
@@ -114,32 +136,86 @@ void BuildCentre(MissionParts& parts, GameObject& hud, GameUI& ui) {
     ui.reward = &reward;
 }
 
+// The drawn weapon's picture and name over its ammunition, and the grenades left on their button.
+WeaponHud& BuildWeaponCorner(MissionParts& parts, GameObject& hud, GameUI& ui, GameObject& grenadeButton) {
+    const Art& art = parts.art;
+    auto& corner = hud.AddComponent<WeaponHud>();
+    corner.inventory = parts.fps.inventory;
+    corner.viewModel = parts.fps.viewModel;
+    GameObject& panel = ImageNode(hud, "WeaponPanel", art, kWhiteSprite, kBottomRight, {-665.0f, -62.0f},
+                                  {250.0f, 92.0f}, kChip);
+    GameObject& icon =
+        ImageNode(panel, "WeaponIcon", art, kWhiteSprite, kTopLeft, {64.0f, 20.0f}, {112.0f, 42.0f});
+    corner.weaponIcon = icon.GetComponent<Image>();
+    corner.weaponName = &TextNode(panel, "weaponName", "", kTopLeft, {184.0f, 20.0f}, {120.0f, 30.0f}, 18.0f,
+                                  TextAnchor::MiddleCenter, kKhaki);
+    ui.bullets = &TextNode(panel, "bullets", "0/0", kTopLeft, {125.0f, 64.0f}, {240.0f, 40.0f}, 32.0f,
+                           TextAnchor::MiddleCenter);
+    if (parts.fps.inventory) {
+        for (const Weapon* weapon : parts.fps.inventory->weapons) {
+            corner.icons.push_back(
+                weapon && art.assets
+                    ? art.assets->Sprite(std::string("Graphics/UI/Weapons/") + weapon->spec.name)
+                    : nullptr);
+        }
+    }
+    corner.grenades = &TextNode(grenadeButton, "grenades", "3", kBottomRight, {-16.0f, -16.0f},
+                                {32.0f, 32.0f}, 24.0f, TextAnchor::MiddleCenter, kGold);
+    return corner;
+}
+
+// The sniper scope: its lens a square as tall as the screen in the middle, black to the sides.
+void BuildScope(MissionParts& parts, GameObject& hud, WeaponHud& corner) {
+    GameObject& scope = Filled(hud, "Scope");
+    scope.GetComponent<RectTransform>()->fullScreen = true;
+    ImageNode(scope, "Lens", parts.art, "Graphics/UI/HUD/Scope", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f});
+    const glm::vec4 black{0.02f, 0.02f, 0.02f, 1.0f};
+    for (const bool left : {true, false}) {
+        GameObject& bar = ImageNode(scope, left ? "Left" : "Right", parts.art, kWhiteSprite, kCentre,
+                                    {0.0f, 0.0f}, {0.0f, 0.0f}, black);
+        auto* r = bar.GetComponent<RectTransform>();
+        // From the screen's edge to the lens's.
+        r->anchorMin = {left ? 0.0f : 0.5f, 0.0f};
+        r->anchorMax = {left ? 0.5f : 1.0f, 1.0f};
+        r->pivot = {left ? 0.0f : 1.0f, 0.5f};
+        r->anchoredPosition = {0.0f, 0.0f};
+        r->sizeDelta = {-360.0f, 0.0f};
+    }
+    scope.SetActive(false);
+    corner.scope = &scope;
+}
+
 void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     const Art& art = parts.art;
-    ui.bullets = &TextNode(hud, "bullets", "0/0", kBottomRight, {-140.0f, -392.0f}, {180.0f, 44.0f}, 32.0f,
-                           TextAnchor::MiddleCenter);
+    VirtualInput* kit = parts.scene->engine().Get<VirtualInput>();
+    if (kit) {
+        for (std::string_view name : kKitButtons) {
+            kit->AddButton(std::string(name));
+        }
+    }
     GameObject& buttons = Filled(hud, "HoldButtons");
     for (const HoldButton& spec : kHoldButtons) {
         Button& button = ButtonNode(buttons, spec.name, art, spec.sprite, "", kBottomRight, spec.position,
                                     {spec.size, spec.size}, nullptr);
-        WireHoldButton(button, ui, spec.name);
+        WireHoldButton(button, ui, spec.name, kit);
     }
+    WeaponHud& corner = BuildWeaponCorner(parts, hud, ui, *buttons.FindDescendant("Grenade"));
+    corner.crosshair = hud.FindDescendant("Crosshair")->GetComponent<Image>();
 
-    GameObject& kit = Filled(hud, "JoystickKit");
-    kit.GetComponent<RectTransform>()->fullScreen = true;
-    GameObject& base = ImageNode(kit, "JoystickBase", art, "Graphics/UI/Touch/JoystickBase", kTopLeft,
+    GameObject& kitView = Filled(hud, "JoystickKit");
+    kitView.GetComponent<RectTransform>()->fullScreen = true;
+    GameObject& base = ImageNode(kitView, "JoystickBase", art, "Graphics/UI/Touch/JoystickBase", kTopLeft,
                                  {0.0f, 0.0f}, {220.0f, 220.0f});
-    GameObject& knob = ImageNode(kit, "JoystickKnob", art, "Graphics/UI/Touch/JoystickKnob", kTopLeft,
+    GameObject& knob = ImageNode(kitView, "JoystickKnob", art, "Graphics/UI/Touch/JoystickKnob", kTopLeft,
                                  {0.0f, 0.0f}, {104.0f, 104.0f});
-    ImageNode(kit, "LookPad", art, "Graphics/UI/Touch/TouchpadHint", {0.72f, 0.42f}, {0.0f, 0.0f},
-              {190.0f, 190.0f}, {1.0f, 1.0f, 1.0f, 0.22f});
-    auto& view = kit.AddComponent<TouchControlsView>();
+    auto& view = kitView.AddComponent<TouchControlsView>();
     view.stickBase = base.GetComponent<RectTransform>();
     view.stickKnob = knob.GetComponent<RectTransform>();
+    BuildScope(parts, hud, corner);
 
     if (!parts.phone) {
         buttons.SetActive(false);
-        kit.SetActive(false);
+        kitView.SetActive(false);
     }
 }
 

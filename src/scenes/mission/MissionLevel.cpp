@@ -2,6 +2,7 @@
 // per solid, textured in world space so tiles keep their size on every wall), one static collider
 // for the level geometry, one tagged collider per prop, the point lights, sun and fog.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@
 #include "platform/level/LevelData.h"
 #include "platform/level/SolidTriangles.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/LightingLooks.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/scene/LightComponent.h"
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/scene/SceneEnvironment.h"
 #include "player/Lightflicker.h"
+#include "record/PlayerRecord.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -91,21 +95,28 @@ void AddCollider(GameObject& object, const TriangleMesh& triangles) {
     object.AddComponent<MeshCollider>().SetMesh(std::move(positions), std::move(indices));
 }
 
-void BuildEnvironment(Scene& scene, const Atmosphere& air) {
+// The mission being played (the record's), for its lighting look.
+LightingLook MissionLook(const Engine& engine) {
+    const PreferenceStore* prefs = engine.Get<PreferenceStore>();
+    const std::optional<MissionNumber> number = prefs ? PlayerRecord::LevelId(*prefs) : std::nullopt;
+    return number ? number->row().look : LightingLook::Noon;
+}
+
+// The look's sun, haze and sky; at noon the sun and haze are the level file's own.
+LookLighting BuildEnvironment(Scene& scene, const Atmosphere& air, LightingLook look) {
+    LookLighting lighting = LightingFor(look);
+    if (look == LightingLook::Noon) {
+        lighting.sun = {air.sunDirection, air.sunColour, air.sunIntensity, air.ambientColour};
+        lighting.fog = {true, air.fogColour, air.fogStart, air.fogEnd};
+    }
     auto& environment = scene.CreateRoot("Environment").AddComponent<SceneEnvironment>();
-    environment.sun.direction = air.sunDirection;
-    environment.sun.colour = air.sunColour;
-    environment.sun.intensity = air.sunIntensity;
-    environment.sun.ambient = air.ambientColour;
-    environment.fog.enabled = true;
-    environment.fog.colour = air.fogColour;
-    environment.fog.start = air.fogStart;
-    environment.fog.end = air.fogEnd;
-    environment.clearColour = air.fogColour;
-    // A clear desert sky rising from the level's haze; the level's ground lies at height 0.
-    environment.sky.zenith = {0.3f, 0.5f, 0.78f};
-    environment.sky.sunGlow = {1.0f, 0.86f, 0.62f};
+    environment.sun = lighting.sun;
+    environment.fog = lighting.fog;
+    environment.clearColour = lighting.fog.colour;
+    environment.sky = lighting.sky;
+    // The level's ground lies at height 0.
     environment.groundOcclusion.enabled = true;
+    return lighting;
 }
 
 void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& level) {
@@ -146,7 +157,7 @@ void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& 
 
 void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
     Scene& scene = *parts.scene;
-    BuildEnvironment(scene, level.atmosphere);
+    const LookLighting lighting = BuildEnvironment(scene, level.atmosphere, MissionLook(scene.engine()));
 
     GameObject& root = scene.CreateRoot("Level");
     BuildDrawnSurfaces(parts, root, level);
@@ -171,12 +182,14 @@ void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
         GameObject& object = lights.AddChild(light.name);
         object.transform.localPosition = light.position;
         auto& component = object.AddComponent<LightComponent>();
+        // The look decides how brightly the lamps burn: at night they light the compound.
+        const float intensity = light.intensity * lighting.lampIntensity;
         component.colour = light.colour;
-        component.intensity = light.intensity;
-        component.range = light.range;
+        component.intensity = intensity;
+        component.range = light.range * lighting.lampRange;
         if (light.flicker) {
             // Lights inside buildings flicker around their level intensity.
-            AddLightFlicker(object, light.intensity * 0.35f, light.intensity * 1.25f);
+            AddLightFlicker(object, intensity * 0.35f, intensity * 1.25f);
         }
     }
 }

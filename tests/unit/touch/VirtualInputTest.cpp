@@ -129,6 +129,18 @@ TEST_F(VirtualInputTest, ATouchThatStartsOverAWidgetIsIgnoredUntilItLifts) {
     EXPECT_EQ(Pad(), glm::vec2(1, 0));
 }
 
+TEST_F(VirtualInputTest, AFingerOnALookedThroughWidgetAlsoTurnsTheView) {
+    input.SetWidgetTest([](float x, float y) { return x > 1100 && y > 500; });
+    input.SetLookThroughTest([](float x, float y) { return x > 1100 && y > 500; });
+    input.Touch(7, TouchPhase::Down, 1150, 600);
+    input.Touch(7, TouchPhase::Move, 1140, 590);
+    input.BeginFrame();
+    EXPECT_EQ(Pad(), glm::vec2(-10, 10)) << "y up";
+    input.Touch(7, TouchPhase::Up, 1140, 590);
+    input.BeginFrame();
+    EXPECT_EQ(Pad(), glm::vec2(0.0f));
+}
+
 TEST_F(VirtualInputTest, TheSidesFollowTheCanvasWidth) {
     input.SetCanvasSize({1600, 720});
     input.Touch(1, TouchPhase::Down, 700, kStickY);

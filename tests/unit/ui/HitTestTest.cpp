@@ -113,6 +113,17 @@ TEST_F(HitTestTest, AFingerSlidingOffAHoldButtonReleasesItWithoutAClick) {
     EXPECT_EQ(ui.Captured(3), nullptr);
 }
 
+TEST_F(HitTestTest, AButtonThatDragsTheViewStaysHeldWhereverTheFingerGoesUntilItLifts) {
+    over->dragsTheView = true;
+    ui.DispatchPointer(PointerPhase::Down, {3, {200, 150}});
+    ui.DispatchPointer(PointerPhase::Move, {3, {600, 600}});
+    EXPECT_EQ(calls, (Calls{"Over.down"}));
+    EXPECT_EQ(over->heldPointers(), 1);
+    ui.DispatchPointer(PointerPhase::Up, {3, {600, 600}});
+    EXPECT_EQ(calls, (Calls{"Over.down", "Over.up"})) << "released where it lifts, without a click";
+    EXPECT_EQ(over->heldPointers(), 0);
+}
+
 TEST_F(HitTestTest, SwitchingAHeldButtonOffReleasesIt) {
     ui.DispatchPointer(PointerPhase::Down, {4, {200, 150}});
     over->gameObject().SetActive(false);

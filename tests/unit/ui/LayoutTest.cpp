@@ -118,6 +118,23 @@ TEST_F(LayoutTest, PanelsKeepClearOfTheBannerWhileFullScreenObjectsCoverIt) {
     ExpectRect(backdrop->GetComponent<RectTransform>()->Rect(), {0, 0, 1600, 720}, "backdrop");
 }
 
+TEST_F(LayoutTest, AFullScreenObjectInsideAPanelCoversTheWholeCanvasToo) {
+    GameObject* crosshair = nullptr;
+    Load([&](GameObject& c) {
+        c.GetComponent<Canvas>()->bannerHeight = Canvas::kBannerHeight;
+        GameObject& panel = c.AddChild("Panel");
+        panel.AddComponent<RectTransform>().Stretch();
+        crosshair = &Widget(panel, "Crosshair", {0, 0, 40, 40});
+        auto* r = crosshair->GetComponent<RectTransform>();
+        r->anchorMin = r->anchorMax = r->pivot = {0.5f, 0.5f};
+        r->anchoredPosition = {0.0f, 0.0f};
+        r->fullScreen = true;
+    });
+    ui.SetScreen({2400, 1080});
+    // On the screen's centre, where the camera looks, not the centre of the area under the banner.
+    ExpectRect(crosshair->GetComponent<RectTransform>()->Rect(), {780, 340, 40, 40}, "crosshair");
+}
+
 TEST_F(LayoutTest, ParentScaleGrowsChildOffsetsAndSizes) {
     GameObject* child = nullptr;
     Load([&](GameObject& c) {
