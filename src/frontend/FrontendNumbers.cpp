@@ -9,10 +9,6 @@
 
 namespace s30 {
 
-namespace {
-constexpr int kMissionsPerPage = 5;
-} // namespace
-
 int FrontendNumbers::StarsShown(int stored) {
     return std::clamp(stored, 0, kMaxStarsPerMission);
 }

@@ -12,6 +12,8 @@ namespace s30 {
 class FrontendNumbers {
 public:
     static constexpr int kMaxStarsPerMission = 3;
+    // The selection screen shows the missions in pages of this many.
+    static constexpr int kMissionsPerPage = 5;
 
     // A stored star count as a number of star slots to paint: 0 to 3.
     static int StarsShown(int stored);

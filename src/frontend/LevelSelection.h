@@ -1,8 +1,8 @@
 #pragma once
-// The mission selection screen: six pages of five mission buttons with lock covers, selection marks
-// and earned stars, the star total out of 90, and the selected mission's briefing, conditions and
-// rewards. Applying a mission (SetLevelTerms) also publishes its terms as the current mission terms,
-// the process-wide values the results screen scores against. The objective is typed out at ten
+// The mission selection screen: pages of five mission buttons with lock covers, selection marks and
+// earned stars, the star total out of three a mission, and the selected mission's briefing,
+// conditions and rewards. Applying a mission (SetLevelTerms) also publishes its terms as the current mission
+// terms, the process-wide values the results screen scores against. The objective is typed out at ten
 // characters a second with a click per character while Sound is "On".
 //
 // Layout the code relies on: child p - 1 of levelSets is page p; a page's children are its five
@@ -13,6 +13,7 @@
 
 #include "campaign/MissionTable.h"
 #include "frontend/BackKey.h"
+#include "frontend/FrontendNumbers.h"
 #include "platform/assets/SoundData.h"
 #include "platform/ui/ClickReceiver.h"
 #include "record/BalanceScreen.h"
@@ -26,7 +27,8 @@ class Text;
 
 class LevelSelection : public BalanceScreen, public ClickReceiver {
 public:
-    static constexpr int kPageCount = 6;
+    static constexpr int kPageCount =
+        (kMissionCount + FrontendNumbers::kMissionsPerPage - 1) / FrontendNumbers::kMissionsPerPage;
     static constexpr double kTypePeriod = 0.1;
     static constexpr const char* kGoldStarPath = "Graphics/GameMenu/GoldStar";
 

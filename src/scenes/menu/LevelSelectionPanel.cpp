@@ -15,7 +15,6 @@ namespace s30::menu {
 
 namespace {
 
-constexpr int kMissionsPerPage = 5;
 constexpr float kButtonSpacing = 132.0f;
 constexpr glm::vec2 kLevelButtonSize{112.0f, 112.0f};
 
@@ -44,8 +43,12 @@ GameObject& Page(GameObject& pages, const Art& art, int page, ClickReceiver* tar
     for (UiAnimationClip& clip : PageClips::Make()) {
         animation.AddClip(std::move(clip));
     }
+    constexpr int kMissionsPerPage = FrontendNumbers::kMissionsPerPage;
     for (int i = 0; i < kMissionsPerPage; ++i) {
         const int mission = (page - 1) * kMissionsPerPage + i + 1;
+        if (mission > kMissionCount) {
+            break;
+        }
         LevelButton(object, art, mission, kButtonSpacing * float(i - 2), target);
     }
     // Every page waits out of view until the screen slides it in.
