@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   clang-format strace
+  libcli11-dev libspdlog-dev desktop-file-utils appstream
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 

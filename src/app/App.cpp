@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AppContext.h"
+#include "app/FocusPause.h"
 #include "app/RunServices.h"
 #include "app/ScriptFiles.h"
 #include "app/WindowedRun.h"
@@ -77,6 +78,8 @@ int RunGame(const CommandLine& cl) {
     Console console(cl.campaign ? static_cast<std::ostream&>(answers) : std::cout, std::cerr);
     AppContext context{engine, console, prefs};
     context.headless = cl.headless;
+    FocusPause focus(engine, prefs);
+    context.focus = &focus;
     context.runFrame = [&engine] { engine.Frame(1.0 / 60.0); };
     RegisterAllCommands(context);
 

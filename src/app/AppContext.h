@@ -10,6 +10,7 @@ namespace s30 {
 
 class Console;
 class Engine;
+class FocusPause;
 class PreferenceStore;
 
 struct AppContext {
@@ -17,6 +18,8 @@ struct AppContext {
     Console& console;
     PreferenceStore& prefs;
     bool headless = true;
+    // Focus lost and regained, from the window or the console's `focus`.
+    FocusPause* focus = nullptr;
     // Called by `log clear`: each kit that keeps a log adds its clearer.
     std::vector<std::function<void()>> logClearers;
     // Runs one frame for `frames` and `wait` (headless runs: exactly 1/60 s).

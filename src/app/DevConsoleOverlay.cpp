@@ -13,11 +13,14 @@ constexpr std::size_t kHistoryLines = 14;
 constexpr float kLineHeight = 24.0f;
 } // namespace
 
-DevConsoleOverlay::Tee::Tee(std::ostream& s, DevConsoleOverlay& o) : stream(s), original(s.rdbuf()), overlay(o) {
+DevConsoleOverlay::Tee::Tee(std::ostream& s, DevConsoleOverlay& o)
+    : stream(s), original(s.rdbuf()), overlay(o) {
     stream.rdbuf(this);
 }
 
-DevConsoleOverlay::Tee::~Tee() { stream.rdbuf(original); }
+DevConsoleOverlay::Tee::~Tee() {
+    stream.rdbuf(original);
+}
 
 int DevConsoleOverlay::Tee::overflow(int c) {
     if (c == EOF) {
@@ -40,9 +43,12 @@ std::streamsize DevConsoleOverlay::Tee::xsputn(const char* s, std::streamsize n)
     return original->sputn(s, n);
 }
 
-int DevConsoleOverlay::Tee::sync() { return original->pubsync(); }
+int DevConsoleOverlay::Tee::sync() {
+    return original->pubsync();
+}
 
-DevConsoleOverlay::DevConsoleOverlay(Console& c) : console(c), outTee(std::cout, *this), errTee(std::cerr, *this) {}
+DevConsoleOverlay::DevConsoleOverlay(Console& c)
+    : console(c), outTee(std::cout, *this), errTee(std::cerr, *this) {}
 
 DevConsoleOverlay::~DevConsoleOverlay() {
     if (isOpen) {
@@ -57,23 +63,58 @@ void DevConsoleOverlay::AddLine(std::string line) {
     }
 }
 
-void DevConsoleOverlay::Handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE && event.key.repeat == 0) {
-        isOpen = !isOpen;
-        isOpen ? SDL_StartTextInput() : SDL_StopTextInput();
-        return;
+namespace {
+
+// Player input the game would otherwise act on: taken by the console while it is open.
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void DevConsoleOverlay::Toggle() {
+    isOpen = !isOpen;
+    dropToggleText = isOpen;
+    isOpen ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+bool DevConsoleOverlay::Handle(const SDL_Event& event) {
+    const bool keyDown = event.type == SDL_KEYDOWN && event.key.repeat == 0;
+    if (keyDown && event.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+        Toggle();
+        return true;
     }
     if (!isOpen) {
-        return;
+        return false;
     }
     if (event.type == SDL_TEXTINPUT) {
-        for (const char* p = event.text.text; *p; ++p) {
-            if (*p != '`') {
-                input += *p;
-            }
+        if (!dropToggleText) {
+            input += event.text.text;
         }
+        dropToggleText = false;
     } else if (event.type == SDL_KEYDOWN) {
-        if (event.key.keysym.sym == SDLK_BACKSPACE && !input.empty()) {
+        dropToggleText = false;
+        if (keyDown && event.key.keysym.sym == SDLK_ESCAPE) {
+            Toggle();
+        } else if (event.key.keysym.sym == SDLK_BACKSPACE && !input.empty()) {
             // Remove one UTF-8 code point.
             do {
                 input.pop_back();
@@ -84,6 +125,7 @@ void DevConsoleOverlay::Handle(const SDL_Event& event) {
             input.clear();
         }
     }
+    return IsPlayerInput(event);
 }
 
 void DevConsoleOverlay::Draw(UiDrawList& out, float canvasWidth) const {
@@ -100,7 +142,8 @@ void DevConsoleOverlay::Draw(UiDrawList& out, float canvasWidth) const {
         UiText text;
         text.text = line;
         text.pixelSize = 18.0f;
-        text.colour = line.starts_with("error:") ? glm::vec4(1.0f, 0.55f, 0.45f, 1.0f) : glm::vec4(0.85f, 0.92f, 0.8f, 1.0f);
+        text.colour = line.starts_with("error:") ? glm::vec4(1.0f, 0.55f, 0.45f, 1.0f)
+                                                 : glm::vec4(0.85f, 0.92f, 0.8f, 1.0f);
         text.rect = {12.0f, y, canvasWidth - 24.0f, kLineHeight};
         out.Add(text);
         y += kLineHeight;

@@ -1,7 +1,9 @@
 #pragma once
-// The developer console in a window: the backquote key opens and closes it; typed text goes to the
-// command line, Return runs it through the game's console, and the last lines the console printed
-// (standard output and errors) are shown above it. Drawn over everything, in canvas pixels.
+// The developer console in a window: the key under Escape (found by its position, so any keyboard
+// layout works) opens and closes it, and Escape closes it too; typed text goes to the command line,
+// Return runs it through the game's console, and the last lines the console printed (standard
+// output and errors) are shown above it. While it is open it takes every key, button, wheel and
+// mouse motion, so typing never drives the game. Drawn over everything, in canvas pixels.
 #include <deque>
 #include <ostream>
 #include <streambuf>
@@ -21,8 +23,9 @@ public:
     DevConsoleOverlay(const DevConsoleOverlay&) = delete;
     DevConsoleOverlay& operator=(const DevConsoleOverlay&) = delete;
 
-    // Every SDL event, before the game sees it.
-    void Handle(const SDL_Event& event);
+    // Every SDL event, before the game sees it. True when the console took it: the game must not
+    // see it.
+    bool Handle(const SDL_Event& event);
     bool open() const { return isOpen; }
     void Draw(UiDrawList& out, float canvasWidth) const;
 
@@ -47,7 +50,10 @@ private:
 
     void AddLine(std::string line);
     Console& console;
+    void Toggle();
     bool isOpen = false;
+    // The text the toggle key itself types (a backquote, or another character on other layouts).
+    bool dropToggleText = false;
     std::string input;
     std::deque<std::string> history;
     Tee outTee;

@@ -1,5 +1,6 @@
 #include "app/FramePresenter.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -14,8 +15,8 @@
 
 namespace s30 {
 
-FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState& i, const DevConsoleOverlay& o,
-                               std::filesystem::path folder)
+FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState& i,
+                               const DevConsoleOverlay& o, std::filesystem::path folder)
     : engine(e), renderer(r), ui(u), input(i), overlay(o), screenshots(std::move(folder)) {}
 
 void FramePresenter::Render() {
@@ -62,10 +63,21 @@ void FramePresenter::Render() {
 void FramePresenter::SaveScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(screenshots, ec);
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const long long millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     char name[64];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-    const auto path = screenshots / name;
+    std::snprintf(name, sizeof name, "screenshot-%s-%03lld", stamp, millis);
+    // Named to the millisecond; two in one millisecond still get a file each.
+    auto path = screenshots / (std::string(name) + ".png");
+    for (int n = 2; std::filesystem::exists(path, ec); ++n) {
+        path = screenshots / (std::string(name) + "-" + std::to_string(n) + ".png");
+    }
     if (auto error = renderer.Screenshot(path.string())) {
         std::cerr << "screenshot: " << *error << "\n";
     } else {

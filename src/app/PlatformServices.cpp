@@ -1,5 +1,8 @@
 #include "app/PlatformServices.h"
 
+#include <SDL.h>
+#include <string_view>
+
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +20,15 @@
 
 namespace s30 {
 
+namespace {
+
+bool ShowsWindows(const char* videoDriver) {
+    const std::string_view name = videoDriver ? videoDriver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+} // namespace
+
 PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameConfig& config) : engine(e) {
     assets = std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot(nullptr));
     engine.Provide<AssetRegistry>(assets.get());
@@ -31,6 +43,12 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
         settings.window.vsync = cl.bench.empty();
         settings.fontPath = config.fontFile;
         auto glView = GlRenderer::Create(settings, setupError);
+        if (glView && !ShowsWindows(SDL_GetCurrentVideoDriver())) {
+            // SDL falls back to a driver that draws into memory when no display answers.
+            setupError = std::string("no display to show a window on; SDL chose its ") +
+                         SDL_GetCurrentVideoDriver() + " video driver";
+            glView.reset();
+        }
         if (!glView) {
             setupError =
                 "cannot open the game window (" + setupError + "); run with --headless to play without one";

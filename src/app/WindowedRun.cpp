@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/CommandLine.h"
 #include "app/DevConsoleOverlay.h"
+#include "app/FocusPause.h"
 #include "app/FramePresenter.h"
 #include "app/MouseCapture.h"
 #include "app/PlatformServices.h"
@@ -14,11 +15,16 @@
 #include "app/ScriptRunner.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/os/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace s30 {
+
+namespace {
+constexpr double kAwayFrameSeconds = 0.1;
+} // namespace
 
 int RunWindowed(RunServices& services, Console& console, AppContext& context, const CommandLine& cl) {
     Engine& engine = services.engine();
@@ -45,14 +51,17 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
 
     DevConsoleOverlay overlay(console);
     SdlEventPump* pump = kits.eventPump();
-    pump->onEvent = [&overlay](const SDL_Event& event) { overlay.Handle(event); };
-    pump->onQuit = [&engine] { engine.RequestQuit(); };
-    pump->onApplicationPause = [&engine, &services](bool paused) {
-        engine.SendApplicationPause(paused);
-        if (paused) {
-            services.prefs().SafePoint(); // the game may never come back from the background
+    pump->onEvent = [&overlay, &kits](const SDL_Event& event) {
+        const bool wasOpen = overlay.open();
+        const bool taken = overlay.Handle(event);
+        if (!wasOpen && overlay.open()) {
+            // Whatever was held when the console opened lets go: its release goes to the console.
+            kits.input().ReleaseAll();
         }
+        return taken;
     };
+    pump->onQuit = [&engine] { engine.RequestQuit(); };
+    pump->onApplicationPause = [&context](bool paused) { context.focus->Set(paused); };
 
     FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay,
                              ResolveDataDirectory(cl.dataDir) / "screenshots");
@@ -60,6 +69,9 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     engine.AddSubsystem(&mouse);
     engine.AddSubsystem(&scripts);
     engine.AddSubsystem(&presenter);
+    // The frame's key presses end after the presenter has read F3 and F12.
+    engine.RemoveSubsystem(&kits.input());
+    engine.AddSubsystem(&kits.input());
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
@@ -68,6 +80,13 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
         const double delta = double(now - last) / frequency;
         last = now;
         engine.Frame(delta);
+        if (context.focus->away()) {
+            // Nobody is looking: a few frames a second keep the window alive without the load.
+            const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kAwayFrameSeconds) {
+                SDL_Delay(Uint32((kAwayFrameSeconds - spent) * 1000.0));
+            }
+        }
     }
 
     engine.RemoveSubsystem(&presenter);

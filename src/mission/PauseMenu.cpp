@@ -4,6 +4,7 @@
 
 #include "mission/MissionPanels.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace s30 {
@@ -22,6 +23,15 @@ void PauseMenu::OnEnable() {
     SetActive(mainPanel, false);
     SetActive(miniMap, false);
     SavedSettings();
+    shownInFrame = engine().frameCount();
+}
+
+void PauseMenu::Update() {
+    const InputState* input = engine().Get<InputState>();
+    if (input && !input->isPhone() && engine().frameCount() != shownInFrame &&
+        input->GetButtonDown("Cancel")) {
+        Resume();
+    }
 }
 
 void PauseMenu::SavedSettings() {

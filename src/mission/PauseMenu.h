@@ -4,6 +4,8 @@
 // again, "Menu" leaves for the menu scene (still frozen: the menu sets the speed back itself). It
 // carries the settings panel's three controls (SettingsControls), which behave exactly as they do
 // there: each change is stored at once, and showing the panel reads them back from the record.
+// On the desktop Escape (and a gamepad's Start) does what "Resume" does, so the key that paused
+// the mission brings it back.
 #include "frontend/SettingsControls.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ClickReceiver.h"
@@ -24,11 +26,15 @@ public:
     void SavedSettings();
 
     void OnClick(GameObject& pressed) override;
+    // Runs every frame while the panel is shown: the desktop's resume key.
+    void Update() override;
 
 private:
     void Resume();
     void Restart();
     void Menu();
+    // The frame the panel was shown in: the key press that paused must not also resume.
+    unsigned long long shownInFrame = 0;
 };
 
 } // namespace s30

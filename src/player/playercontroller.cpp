@@ -253,7 +253,7 @@ void playercontroller::Footsteps() {
 }
 
 void playercontroller::Run() {
-    if (PlayerInput::Held(engine(), "Fire2") && canrun && canrun2 && localvelocity.z > 0.5f) {
+    if (PlayerInput::Held(engine(), "Sprint") && canrun && canrun2 && localvelocity.z > 0.5f) {
         running = true;
         speed = runspeed;
     } else {

@@ -1,7 +1,8 @@
 // The game's own screens rendered for real in a window (under Xvfb) and checked for what a person
 // would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
 // HUD over it, an interstitial ad covering the menu with its close button, the record's notice, and
-// a mission paused by a focus loss showing its pause panel with no ad over it.
+// a mission paused by a focus loss showing its pause panel with no ad over it; the frame-rate and
+// screenshot keys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -158,6 +159,26 @@ TEST(GameScreenshotTest, AFocusLossInAMissionShowsThePausePanelWithNoAd) {
     // ... and the pause panel's orange "Resume" in the lower middle, not dimmed behind a backdrop.
     const PixelBox resume{image->Width() / 2 - 120, 495, image->Width() / 2 + 120, 545};
     EXPECT_GT(image->Count(resume, Orange), 241 * 51 / 2) << "the pause panel's Resume is not drawn";
+}
+
+TEST(GameScreenshotTest, F3ShowsTheFrameRateAndF12SavesAScreenshotForEachPress) {
+    const std::string tap = "\"+key f3 down\" \"+frames 1\" \"+key f3 up\" \"+frames 2\"";
+    const std::string shots = "\"+key f12 down\" \"+frames 1\" \"+key f12 up\" \"+frames 1\" "
+                              "\"+key f12 down\" \"+frames 1\" \"+key f12 up\" \"+frames 1\"";
+    auto plain = Shoot("no-fps", "--scene 1", "", 0.5);
+    auto counted = Shoot("fps", "--scene 1", tap + " " + shots, 0.5);
+    ASSERT_TRUE(plain && counted);
+    // The yellow counter in the top right corner.
+    const PixelBox corner{counted->Width() - 150, 92, counted->Width() - 1, 128};
+    auto yellow = [](glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b < 130; };
+    EXPECT_GT(counted->Count(corner, yellow), plain->Count(corner, yellow) + 60) << "no frame-rate counter";
+    // Two presses within a second: two files in the data folder's screenshots.
+    int saved = 0;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(TempFolder() / "fps-data" / "screenshots", missing)) {
+        saved += entry.path().extension() == ".png" ? 1 : 0;
+    }
+    EXPECT_EQ(saved, 2);
 }
 
 } // namespace s30::test

@@ -1,6 +1,7 @@
 // Console commands over the operating-system services: URLs opened, and focus changes as the
 // window reports them.
 #include "app/AppContext.h"
+#include "app/FocusPause.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/os/UrlOpener.h"
@@ -22,8 +23,10 @@ void RegisterOsCommands(AppContext& c) {
             throw ConsoleError{"usage: focus lost|back"};
         }
         // What the window does when it loses or regains focus (or the app goes to the background
-        // and returns): the game's application-pause notification.
-        c.engine.SendApplicationPause(a[0] == "lost");
+        // and returns).
+        if (c.focus) {
+            c.focus->Set(a[0] == "lost");
+        }
     });
 }
 

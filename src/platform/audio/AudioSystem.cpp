@@ -30,9 +30,8 @@ void AudioSystem::SetListener(const AudioListener& value) {
 }
 
 void AudioSystem::PauseAll() {
-    if (allPaused)
+    if (pauseHolds++ > 0)
         return;
-    allPaused = true;
     auto hold = [this](VoiceHandle voice) {
         if (backend.IsPlaying(voice)) {
             backend.Pause(voice);
@@ -46,9 +45,8 @@ void AudioSystem::PauseAll() {
 }
 
 void AudioSystem::ResumeAll() {
-    if (!allPaused)
+    if (pauseHolds == 0 || --pauseHolds > 0)
         return;
-    allPaused = false;
     for (VoiceHandle voice : held)
         backend.Play(voice); // a paused voice resumes where it was
     held.clear();
@@ -68,7 +66,7 @@ void AudioSystem::Release(VoiceHandle voice) {
 }
 
 void AudioSystem::Start(VoiceHandle voice) {
-    if (!allPaused) {
+    if (pauseHolds == 0) {
         backend.Play(voice);
         return;
     }

@@ -3,10 +3,11 @@
 // master pause, over one back end (OpenAL in a window, the null back end headless). Sources are
 // AudioVoice objects made against it; they must not outlive it, nor it its back end.
 //
-// Master pause (while a full-screen ad covers the game) holds every voice that is sounding,
-// one-shots included. A held voice still counts as playing, so game code that restarts a source
-// "when it is not playing" does not restart it; anything played while paused starts held, and
-// Resume lets all of them go on from where they were.
+// Master pause (while a full-screen ad covers the game, while the window is away) holds every voice
+// that is sounding; each PauseAll is ended by its own ResumeAll, so an ad that closes while the
+// window is still away does not bring the sound back. One-shots are held too. A held voice still counts as
+// playing, so game code that restarts a source "when it is not playing" does not restart it; anything played
+// while paused starts held, and Resume lets all of them go on from where they were.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +36,7 @@ public:
 
     void PauseAll();
     void ResumeAll();
-    bool AllPaused() const { return allPaused; }
+    bool AllPaused() const { return pauseHolds > 0; }
 
     // One-shots sounding now (held ones included), for the debug overlay and tests.
     std::size_t OneShotsSounding() const;
@@ -66,7 +67,7 @@ private:
     AudioBackend& backend;
     AudioLog log;
     AudioListener listener;
-    bool allPaused = false;
+    int pauseHolds = 0;              // PauseAll calls not yet ended by ResumeAll
     std::vector<VoiceHandle> voices; // the sources' own voices
     std::vector<VoiceHandle> held;   // voices the master pause holds
     std::vector<OneShotVoice> oneShots;

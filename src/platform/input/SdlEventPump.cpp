@@ -56,8 +56,8 @@ SdlEventPump::~SdlEventPump() {
 void SdlEventPump::PollEvents(double /*unscaledDelta*/) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (onEvent) {
-            onEvent(event);
+        if (onEvent && onEvent(event)) {
+            continue;
         }
         Handle(event);
     }

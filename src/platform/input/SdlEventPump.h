@@ -32,8 +32,9 @@ public:
 
     std::function<void(bool paused)> onApplicationPause;
     std::function<void()> onQuit;
-    // Each SDL event, before the pump handles it (the console's backquote toggle, the renderer).
-    std::function<void(const SDL_Event&)> onEvent;
+    // Each SDL event, before the pump handles it (the developer console); true keeps the event from
+    // the game.
+    std::function<bool(const SDL_Event&)> onEvent;
 
     // Step 2: drains SDL's event queue.
     void PollEvents(double unscaledDelta) override;

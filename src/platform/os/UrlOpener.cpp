@@ -1,10 +1,7 @@
 #include "platform/os/UrlOpener.h"
 
+#include <SDL.h>
 #include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace s30 {
 
@@ -87,18 +84,13 @@ bool UrlOpener::Open(const std::string& url) {
     if (!launchBrowser) {
         return true;
     }
-    // No shell: xdg-open gets the URL as its one argument. It hands the URL to the browser and returns
-    // at once, so waiting for it here reaps it without a stall.
-    char arg0[] = "xdg-open";
-    std::string copy = url;
-    char* argv[] = {arg0, copy.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        std::fprintf(stderr, "url: could not start xdg-open\n");
+    // SDL hands the URL to the system's opener (xdg-open here, the phone's own elsewhere) as one
+    // argument, without a shell, and returns without waiting for it: a slow opener or a browser that
+    // stays in front never holds up the game.
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        std::fprintf(stderr, "url: could not open the browser: %s\n", SDL_GetError());
         return false;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
     return true;
 }
 

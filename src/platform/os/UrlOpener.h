@@ -1,7 +1,7 @@
 #pragma once
 // Opening store pages in the system's browser. Only https addresses are opened; the URL is handed to
-// xdg-open as one argument without a shell; every URL opened is recorded for the console's `urls`.
-// Headless runs record without launching anything.
+// the system's opener (xdg-open) as one argument without a shell and without waiting for it; every
+// URL opened is recorded for the console's `urls`. Headless runs record without launching anything.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -40,7 +40,7 @@ constexpr HoldButton kHoldButtons[] = {
     {"Fire", "Graphics/UI/HUD/Fire", "Fire1", {-130.0f, -130.0f}, 170.0f},
     {"Jump", "Graphics/UI/HUD/Jump", "Jump", {-305.0f, -92.0f}, 104.0f},
     {"Crouch", "Graphics/UI/HUD/Crouch", "Crouch", {-430.0f, -74.0f}, 96.0f},
-    {"Sprint", "Graphics/UI/HUD/Sprint", "Fire2", {-292.0f, -228.0f}, 100.0f},
+    {"Sprint", "Graphics/UI/HUD/Sprint", "Sprint", {-292.0f, -228.0f}, 100.0f},
 };
 
 GameObject& Node(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -78,7 +78,8 @@ std::string Hints(bool phone) {
     if (phone) {
         return "Stick: move   Drag on the right: look   Jump onto a ladder to climb it";
     }
-    return "WASD move   Mouse look   Space jump (jump onto a ladder to climb)   C crouch   Right mouse run"
+    // The same keys as in a mission: Shift sprints, the right mouse button is the zoom.
+    return "WASD move   Mouse look   Space jump (jump onto a ladder to climb)   C crouch   Shift sprint"
            "   Left mouse fire   Esc quit";
 }
 

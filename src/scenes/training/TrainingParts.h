@@ -22,7 +22,7 @@ struct TrainingHud {
 
 // The HUD under a new root "Canvas": the pain overlay over the whole screen, the health read-out in
 // the top-left corner, the crosshair and a line of hints; on a phone also the joystick and the hold
-// buttons that give "Fire1", "Jump", "Crouch" and "Fire2" through the joystick kit's buttons.
+// buttons that give "Fire1", "Jump", "Crouch" and "Sprint" through the joystick kit's buttons.
 TrainingHud BuildTrainingHud(Scene& scene, AssetRegistry* assets, bool phone);
 
 // A ladder from `bottom` to `top` (the line the climber's feet follow) that the climber faces along

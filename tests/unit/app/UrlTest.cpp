@@ -1,5 +1,9 @@
 // Store page URLs: hostile identifiers are refused or encoded into one https argument.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,8 +78,8 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("s30-url-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         const std::filesystem::path fake = dir / "xdg-open";
-        std::ofstream(fake) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '"
-                            << (dir / "args").string() << "'\necho end >> '" << (dir / "args").string()
+        // One write a launch: launches run side by side, so their lines must not interleave.
+        std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$@\" end >> '" << (dir / "args").string()
                             << "'\n";
         std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
         const char* path = std::getenv("PATH");
@@ -86,13 +90,27 @@ protected:
         setenv("PATH", savedPath.c_str(), 1);
         std::filesystem::remove_all(dir);
     }
-    std::vector<std::string> Launched() const {
-        std::ifstream in(dir / "args");
+    // What the stand-in has written once `launches` runs of it have finished (the game does not
+    // wait for the opener, so the test does; a launch that never comes gives up after 20 s), sorted:
+    // launches finish in any order.
+    std::vector<std::string> Launched(std::size_t launches = 0) const {
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            lines.clear();
+            std::ifstream in(dir / "args");
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+            }
+            if (std::size_t(std::count(lines.begin(), lines.end(), "end")) >= launches) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        std::sort(lines.begin(), lines.end());
         return lines;
+    }
+    void ReplaceOpener(const std::string& script) const {
+        std::ofstream(dir / "xdg-open", std::ios::trunc) << script;
     }
     std::filesystem::path dir;
     std::string savedPath;
@@ -113,10 +131,11 @@ TEST_F(LaunchTest, HostileIdentifiersReachTheBrowserAsOneEncodedArgument) {
         expected.push_back(url);
         expected.push_back("end");
     }
-    EXPECT_EQ(Launched(), expected);
-    for (std::size_t i = 0; i + 1 < expected.size(); i += 2) {
-        EXPECT_TRUE(expected[i].starts_with("https://play.store.example/store/apps/details?id="))
-            << expected[i];
+    const std::vector<std::string> urls = expected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Launched(expected.size() / 2), expected);
+    for (std::size_t i = 0; i + 1 < urls.size(); i += 2) {
+        EXPECT_TRUE(urls[i].starts_with("https://play.store.example/store/apps/details?id=")) << urls[i];
     }
 }
 
@@ -140,8 +159,21 @@ TEST_F(LaunchTest, ShellSyntaxInTheAddressIsNeverExpanded) {
     for (const std::string& url : urls) {
         ASSERT_TRUE(opener.Open(url)) << url;
     }
-    EXPECT_EQ(Launched(), (std::vector<std::string>{"https://x.example$(id)/d?id=1", "end",
-                                                    "https://x.example;id/d?id=1", "end"}));
+    EXPECT_EQ(Launched(2), (std::vector<std::string>{"end", "end", "https://x.example$(id)/d?id=1",
+                                                     "https://x.example;id/d?id=1"}));
+}
+
+TEST_F(LaunchTest, TheGameGoesOnWhileTheOpenerRuns) {
+    // An opener that stays until the test lets it go, as a browser kept in front does: Open must
+    // return first, or the opener gives up after 20 s without writing anything.
+    const std::string go = (dir / "go").string();
+    ReplaceOpener("#!/bin/sh\ni=0\nwhile [ ! -e '" + go +
+                  "' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n" + "[ -e '" + go +
+                  "' ] && printf '%s\\n' \"$1\" end >> '" + (dir / "args").string() + "'\n");
+    UrlOpener opener(true);
+    ASSERT_TRUE(opener.Open("https://x.example/d?id=1"));
+    std::ofstream(dir / "go") << "\n";
+    EXPECT_EQ(Launched(1), (std::vector<std::string>{"end", "https://x.example/d?id=1"}));
 }
 
 } // namespace s30::test

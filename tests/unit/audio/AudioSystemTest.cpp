@@ -93,6 +93,22 @@ TEST_F(AudioSystemTest, TheListenerReachesTheBackEnd) {
     EXPECT_EQ(backend.Listener().forward, listener.forward);
 }
 
+TEST_F(AudioSystemTest, EachPauseAllIsEndedByItsOwnResumeAll) {
+    // An ad that closes while the window is still away leaves the sound paused.
+    music.Play();
+    system.PauseAll();  // the window loses focus
+    system.PauseAll();  // an ad covers the game
+    system.ResumeAll(); // the ad closes
+    EXPECT_TRUE(system.AllPaused());
+    RunFrames(system, 120);
+    EXPECT_TRUE(music.IsPlaying()) << "held, not played to its end";
+    system.ResumeAll(); // focus comes back
+    EXPECT_FALSE(system.AllPaused());
+    system.ResumeAll(); // one too many changes nothing
+    system.PauseAll();
+    EXPECT_TRUE(system.AllPaused());
+}
+
 TEST_F(AudioSystemTest, DestroyingAHeldSourceForgetsIt) {
     {
         AudioVoice shortLived{system, "Temp"};

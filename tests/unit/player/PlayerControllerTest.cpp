@@ -48,17 +48,17 @@ TEST(PlayerControllerTest, GroundSpeedsFollowPostureAndRunningNotDeflection) {
     struct Case {
         const char* what;
         float h, v;
-        bool fire2, crouched;
+        bool sprint, crouched;
         float expected;
     };
     const Case cases[] = {
         {"full forward walks", 0.0f, 1.0f, false, false, 4.0f},
         {"half deflection walks at full speed", 0.0f, 0.5f, false, false, 4.0f},
         {"a diagonal is no faster", 1.0f, 1.0f, false, false, 4.0f},
-        {"Fire2 while moving forward runs", 0.0f, 1.0f, true, false, 8.0f},
-        {"Fire2 while moving sideways does not run", 1.0f, 0.0f, true, false, 4.0f},
+        {"Shift while moving forward runs", 0.0f, 1.0f, true, false, 8.0f},
+        {"Shift while moving sideways does not run", 1.0f, 0.0f, true, false, 4.0f},
         {"crouched", 0.0f, 1.0f, false, true, 1.0f},
-        {"crouched with Fire2 does not run", 0.0f, 1.0f, true, true, 1.0f},
+        {"crouched with Shift does not run", 0.0f, 1.0f, true, true, 1.0f},
     };
     for (const Case& c : cases) {
         PlayerYard yard;
@@ -67,7 +67,9 @@ TEST(PlayerControllerTest, GroundSpeedsFollowPostureAndRunningNotDeflection) {
         if (c.crouched) {
             yard.Tap("c");
         }
-        yard.input.SetMouseButton("right", c.fire2);
+        yard.input.SetKey("left shift", c.sprint);
+        // The right mouse button is the zoom, as in a mission: it never runs.
+        yard.input.SetMouseButton("right", true);
         yard.Stick(c.h, c.v);
         yard.Frames(40);
         EXPECT_NEAR(yard.HorizontalSpeed(), c.expected, 0.01f) << c.what;
