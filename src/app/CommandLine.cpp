@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -12,32 +14,94 @@ template <class T> bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// A whole number from `low` to `high`, read exactly (no sign for unsigned, nothing after it).
+template <class T> CLI::Validator InRange(T low, T high) {
+    const std::string range = std::to_string(low) + ".." + std::to_string(high);
+    return CLI::Validator(
+        [low, high, range](std::string& text) -> std::string {
+            T value{};
+            if (!ParseNumber(text, value) || value < low || value > high) {
+                return "'" + text + "' is not a whole number in " + range;
+            }
+            return {};
+        },
+        range);
+}
+
+template <class T> void StoreNumber(const std::string& text, T& out) {
+    if (!text.empty()) {
+        ParseNumber(text, out);
+    }
+}
+
+constexpr const char* kExamples = R"(Examples:
+  strike30                                  play in a window
+  strike30 --fullscreen --width 1920 --height 1080
+  strike30 --scene 3                        start on the training ground
+  strike30 --headless --scene 1 +echo hello +quit
+  strike30 --headless --exec script.s30     run a console script without a window
+  strike30 --headless --bench mission=5 --frames 600
+  strike30 --scene 1 "+wait 2" "+screenshot menu.png"   run console commands in a window
+
++COMMAND ARGS...: each '+' starts a console command (see the console's `help`); its words run up to
+the next '+' or '--' argument.
+)";
+
+struct Texts {
+    std::string seed, scene, width, height, frames;
+};
+
+void Declare(CLI::App& app, CommandLine& cl, Texts& t) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    app.add_flag("--headless", cl.headless,
+                 "Run without a window: commands come from --exec files, +commands, then standard input");
+    app.add_flag("--touch", cl.touch, "Play as on a phone: the on-screen joystick and buttons");
+    app.add_option("--data", cl.dataDir, "Folder of the player record (default $XDG_DATA_HOME/strike30)")
+        ->type_name("DIR");
+    app.add_option("--config", cl.configFile, "Game configuration file (default: the installed config.json)")
+        ->type_name("FILE");
+    app.add_option("--seed", t.seed, "Seed of every random stream (e.g. --seed 7)")
+        ->type_name("N")
+        ->check(InRange<uint64_t>(0, UINT64_MAX));
+    app.add_option("--scene", t.scene, "First scene: 0 splash, 1 menu, 2 mission, 3 training (default 0)")
+        ->type_name("N")
+        ->check(InRange(0, 3));
+    app.add_option("--ads", cl.ads, "Test ads: off, or fill=F,latency=S (e.g. --ads fill=1,latency=0)")
+        ->type_name("off|fill=F,latency=S");
+    app.add_option("--width", t.width, "Window width in pixels (default 1280)")
+        ->type_name("W")
+        ->check(InRange(320, 16384));
+    app.add_option("--height", t.height, "Window height in pixels (default 720)")
+        ->type_name("H")
+        ->check(InRange(240, 16384));
+    app.add_flag("--fullscreen", cl.fullscreen, "Start in fullscreen");
+    app.add_option("--exec", cl.execFiles, "Run a console script; may be given more than once")
+        ->type_name("FILE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--bench", cl.bench, "Benchmark: mission=N (headless, N 1..30) or render (windowed)")
+        ->type_name("mission=N|render");
+    app.add_option("--frames", t.frames, "Frames a benchmark runs")
+        ->type_name("F")
+        ->check(InRange(1, 100000000));
+    app.add_flag("--campaign", cl.campaign, "Headless: the bot plays the whole campaign");
+    app.footer(kExamples);
+}
+
 } // namespace
 
-std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error,
+                                            std::string& help) {
     CommandLine cl;
+    Texts texts;
+    CLI::App app{"Strike30: a mission-based first-person shooter.", "strike30"};
+    Declare(app, cl, texts);
+
+    // `+command args` runs are taken out first; an option's value is never the start of one.
+    std::vector<std::string> options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        auto number = [&](auto& out, auto low, auto high) {
-            std::string_view v;
-            if (!value(v)) {
-                return false;
-            }
-            if (!ParseNumber(v, out) || out < low || out > high) {
-                error = std::string(arg) + ": '" + std::string(v) + "' is not a number in range";
-                return false;
-            }
-            return true;
-        };
-        std::string_view v;
         if (arg.starts_with('+')) {
             std::string command(arg.substr(1));
             while (i + 1 < argc && argv[i + 1][0] != '+' &&
@@ -46,66 +110,37 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 command += argv[++i];
             }
             cl.commands.push_back(std::move(command));
-        } else if (arg == "--headless") {
-            cl.headless = true;
-        } else if (arg == "--touch") {
-            cl.touch = true;
-        } else if (arg == "--fullscreen") {
-            cl.fullscreen = true;
-        } else if (arg == "--campaign") {
-            cl.campaign = true;
-        } else if (arg == "--data") {
-            if (!value(v)) {
-                return std::nullopt;
-            }
-            cl.dataDir = v;
-        } else if (arg == "--config") {
-            if (!value(v)) {
-                return std::nullopt;
-            }
-            cl.configFile = v;
-        } else if (arg == "--exec") {
-            if (!value(v)) {
-                return std::nullopt;
-            }
-            cl.execFiles.emplace_back(v);
-        } else if (arg == "--ads") {
-            if (!value(v)) {
-                return std::nullopt;
-            }
-            cl.ads = v;
-        } else if (arg == "--bench") {
-            if (!value(v)) {
-                return std::nullopt;
-            }
-            cl.bench = v;
-        } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            if (!number(seed, uint64_t(0), UINT64_MAX)) {
-                return std::nullopt;
-            }
-            cl.seed = seed;
-        } else if (arg == "--scene") {
-            if (!number(cl.scene, 0, 3)) {
-                return std::nullopt;
-            }
-        } else if (arg == "--width") {
-            if (!number(cl.width, 320, 16384)) {
-                return std::nullopt;
-            }
-        } else if (arg == "--height") {
-            if (!number(cl.height, 240, 16384)) {
-                return std::nullopt;
-            }
-        } else if (arg == "--frames") {
-            if (!number(cl.benchFrames, 1, 100000000)) {
-                return std::nullopt;
-            }
+            continue;
+        }
+        // Joined to its option, a value is read as written even when it starts with '-'.
+        const CLI::Option* option = app.get_option_no_throw(std::string(arg));
+        if (option && option->get_expected_min() > 0 && i + 1 < argc) {
+            options.push_back(std::string(arg) + "=" + argv[++i]);
         } else {
-            error = "unknown argument '" + std::string(arg) + "'";
-            return std::nullopt;
+            options.emplace_back(arg);
         }
     }
+    std::reverse(options.begin(), options.end()); // CLI11 reads a reversed list from its back
+    try {
+        app.parse(options);
+    } catch (const CLI::CallForHelp&) {
+        help = app.help();
+        return std::nullopt;
+    } catch (const CLI::ExtrasError&) {
+        error = "unknown argument '" + app.remaining().front() + "'; see --help";
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = std::string(e.what()) + "; see --help";
+        return std::nullopt;
+    }
+    uint64_t seed = 0;
+    if (!texts.seed.empty() && ParseNumber(texts.seed, seed)) {
+        cl.seed = seed;
+    }
+    StoreNumber(texts.scene, cl.scene);
+    StoreNumber(texts.width, cl.width);
+    StoreNumber(texts.height, cl.height);
+    StoreNumber(texts.frames, cl.benchFrames);
     return cl;
 }
 

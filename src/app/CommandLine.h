@@ -30,7 +30,10 @@ struct CommandLine {
     bool campaign = false;
 };
 
-// Parses argv; on bad input returns nullopt and sets `error` to a message naming the argument.
-std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error);
+// Parses argv (with CLI11). On bad input returns nullopt and sets `error` to a message naming the
+// argument and, for a number, its range; for -h or --help returns nullopt and sets `help` to the
+// text listing every option with its range and examples.
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error,
+                                            std::string& help);
 
 } // namespace s30

@@ -6,7 +6,12 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    auto commandLine = s30::ParseCommandLine(argc, argv, error);
+    std::string help;
+    auto commandLine = s30::ParseCommandLine(argc, argv, error, help);
+    if (!commandLine && !help.empty()) {
+        std::cout << help;
+        return 0;
+    }
     if (!commandLine) {
         std::cerr << "strike30: " << error << "\n";
         return 2;

@@ -342,12 +342,12 @@ TEST(PlayerControllerTest, FootstepLoopPausesStandingStillAndFollowsTheSpeed) {
     EXPECT_FALSE(loop.IsPlaying()) << "standing still pauses it";
 
     yard.Stick(0.0f, 1.0f);
-    yard.input.SetMouseButton("right", true);
+    yard.input.SetKey("left shift", true);
     yard.Frames(10);
     EXPECT_TRUE(loop.IsPlaying()) << "moving resumes it";
     EXPECT_EQ(loop.clip, &yard.run);
 
-    yard.input.SetMouseButton("right", false);
+    yard.input.SetKey("left shift", false);
     yard.Frames(10);
     EXPECT_EQ(loop.clip, &yard.walk) << "walking at normal speed always uses the walk loop";
 }
