@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/scene/Effects.h"
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/Button.h"
@@ -60,6 +61,9 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
     engine.Provide<Renderer>(view.get());
     meshes = std::make_unique<MeshLibrary>(*view);
     engine.Provide<MeshLibrary>(meshes.get());
+    effects = std::make_unique<Effects>(engine);
+    engine.Provide<Effects>(effects.get());
+    engine.AddSubsystem(effects.get());
 
     physics = std::make_unique<PhysicsWorld>();
 
@@ -89,8 +93,8 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
 }
 
 PlatformServices::~PlatformServices() {
-    for (EngineSubsystem* s :
-         std::initializer_list<EngineSubsystem*>{pump.get(), touchRouting.get(), inputState.get()}) {
+    for (EngineSubsystem* s : std::initializer_list<EngineSubsystem*>{pump.get(), touchRouting.get(),
+                                                                      inputState.get(), effects.get()}) {
         if (s) {
             engine.RemoveSubsystem(s);
         }

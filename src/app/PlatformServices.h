@@ -1,8 +1,8 @@
 #pragma once
 // The platform kits one run uses, set up for its kind: the asset registry, the renderer (GL in a
-// window, null headless), shared meshes, the physics world, input, the UI system, the joystick kit
-// and, in a window, the SDL event pump. Each kit is provided to the engine as a service, and those
-// that take part in the frame are added as subsystems in frame-step order: SDL events, then the
+// window, null headless), shared meshes, the effect pools, the physics world, input, the UI system, the
+// joystick kit and, in a window, the SDL event pump. Each kit is provided to the engine as a service, and
+// those that take part in the frame are added as subsystems in frame-step order: SDL events, then the
 // joystick kit's touches, then the UI's queued pointers.
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 namespace s30 {
 
 class AssetRegistry;
+class Effects;
 class Engine;
 class GlRenderer;
 class InputState;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Renderer> view;
     GlRenderer* gl = nullptr;
     std::unique_ptr<MeshLibrary> meshes;
+    std::unique_ptr<Effects> effects;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<InputState> inputState;
     std::unique_ptr<VirtualInput> touch;

@@ -13,6 +13,7 @@
 #include "platform/fps/FpsWorld.h"
 #include "platform/fps/Grenade.h"
 #include "platform/fps/LightFlash.h"
+#include "platform/fps/ShotEffects.h"
 #include "platform/fps/SpreadDirection.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -205,17 +206,23 @@ void EnemyCharacter::Fire() {
     const glm::vec3 direction =
         SpreadDirection(to / length, shotSpread, engine().Random(RandomSystem::Spread));
     FpsWorld::PlaySound(engine(), fps_sounds::kEnemyShot, eye, kShotVolume);
-    if (LightFlash* flash = gameObject().GetComponentInChildren<LightFlash>()) {
-        flash->Flash(0.05f);
-    }
+    LightFlash* muzzle = gameObject().GetComponentInChildren<LightFlash>();
     const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
     RaycastHit hit;
     if (!physics || !physics->Raycast(eye, direction, shotRange, FpsLayers::kEnemyShotMask, hit) ||
         !hit.object) {
+        if (muzzle) {
+            ShotEffects::EnemyShot(*muzzle, eye + direction * shotRange);
+        }
         return;
+    }
+    if (muzzle) {
+        ShotEffects::EnemyShot(*muzzle, hit.point);
     }
     if (FpsPlayer* player = hit.object->GetComponentInParent<FpsPlayer>()) {
         player->ApplyDamage(shotDamage);
+    } else {
+        ShotEffects::LevelHit(engine(), hit.object, hit.point, hit.normal);
     }
 }
 

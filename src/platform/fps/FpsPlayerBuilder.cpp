@@ -40,7 +40,9 @@ FpsPlayerParts BuildFpsPlayer(GameObject& body) {
         auto& weapon = o.AddComponent<Weapon>();
         weapon.spec = spec;
         weapon.Restock();
-        o.AddComponent<LightFlash>();
+        // The rifles throw out a case with every round; the sidearm and the shotgun keep theirs.
+        weapon.ejectsCasings = !parts.inventory->weapons.empty() && spec.pellets == 1;
+        o.AddComponent<LightFlash>().inHand = true;
         o.SetActive(false);
         parts.inventory->weapons.push_back(&weapon);
     }

@@ -12,8 +12,10 @@
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
 #include "platform/fps/HitLocation.h"
-#include "platform/fps/LightFlash.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/scene/Effects.h"
+#include "platform/render/scene/MeshLibrary.h"
+#include "platform/render/scene/MeshRenderer.h"
 
 namespace s30 {
 
@@ -25,8 +27,42 @@ constexpr float kRadius = 0.08f;
 // Below this speed after a bounce it lies still.
 constexpr float kRestSpeed = 0.5f;
 constexpr float kExplosionVolume = 1.0f;
+// How far below the blast the ground may be and still be scorched.
+constexpr float kScorchReach = 2.5f;
 
 } // namespace
+
+void Grenade::Awake() {
+    MeshLibrary* library = engine().Get<MeshLibrary>();
+    if (!library || gameObject().GetComponent<MeshRenderer>()) {
+        return;
+    }
+    Material body;
+    body.colour = {0.2f, 0.24f, 0.16f, 1.0f};
+    auto& drawn = gameObject().AddComponent<MeshRenderer>(library->Get("Sphere"), body);
+    drawn.meshScale = {kRadius * 1.6f, kRadius * 2.0f, kRadius * 1.6f};
+}
+
+void Grenade::ShowBlast(glm::vec3 centre) {
+    if (auto* drawn = gameObject().GetComponent<MeshRenderer>()) {
+        drawn->visible = false;
+    }
+    Effects* effects = engine().Get<Effects>();
+    if (!effects) {
+        return;
+    }
+    glm::vec3 ground{0.0f};
+    glm::vec3 normal{0.0f};
+    RaycastHit hit;
+    if (const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
+        physics && physics->Raycast(centre + glm::vec3(0.0f, 0.2f, 0.0f), {0.0f, -1.0f, 0.0f}, kScorchReach,
+                                    FpsLayers::kGrenadeMask, hit)) {
+        ground = hit.point;
+        normal = hit.normal;
+    }
+    effects->Explosion(centre, radius, kGlareSeconds, {{1.0f, 0.7f, 0.4f}, 8.0f, radius * 2.0f}, ground,
+                       normal);
+}
 
 void Grenade::Arm() {
     const double fuse = std::isfinite(fuseSeconds) && fuseSeconds > 0.0f ? fuseSeconds : 0.0;
@@ -132,14 +168,7 @@ void Grenade::Explode() {
         }
     }
     HurtPlayer(centre);
-    glare = gameObject().GetComponent<LightFlash>();
-    if (!glare) {
-        glare = &gameObject().AddComponent<LightFlash>();
-        glare->intensity = 8.0f;
-        glare->range = radius * 2.0f;
-        glare->offset = 0.0f;
-    }
-    glare->Flash(kGlareSeconds);
+    ShowBlast(centre);
     removeAt = engine().time() + kGlareSeconds;
     FpsWorld::PlaySound(engine(), fps_sounds::kExplosion, centre, kExplosionVolume);
 }

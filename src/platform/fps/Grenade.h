@@ -2,7 +2,9 @@
 // A thrown grenade: it flies under gravity, bounces off the level, and when its fuse runs out
 // explodes: every enemy with a body part within `radius` takes damage falling off linearly with the
 // distance of its nearest part, delivered through its torso (else that nearest part) as an explosion,
-// so it never scores a headshot. Then it glares briefly and removes itself.
+// so it never scores a headshot. It is drawn in flight as a small dark body; its blast is seen as
+// a flash with its light, fire, smoke and a scorch mark on the ground below (the run's Effects).
+// It removes itself once the flash is over.
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
@@ -10,7 +12,6 @@
 namespace s30 {
 
 class FpsPlayer;
-class LightFlash;
 
 class Grenade : public Component {
 public:
@@ -34,18 +35,20 @@ public:
     // Blows up at once, where it is.
     void Explode();
 
+    // Runs when the thrown object first becomes active: gives it its body to draw.
+    void Awake() override;
     // Runs every frame until it explodes: flight, bounces and the fuse.
     void Update() override;
 
 private:
     void Fly(float dt);
     void HurtPlayer(glm::vec3 centre) const;
+    void ShowBlast(glm::vec3 centre);
 
     double explodesAt = 0.0;
     double removeAt = 0.0;
     bool done = false;
     bool resting = false;
-    LightFlash* glare = nullptr;
 };
 
 } // namespace s30

@@ -1,7 +1,8 @@
 #pragma once
-// A short-lived light on its object: a weapon's muzzle flash, an explosion's glare. The renderer
-// draws a point light (and a flash sprite) at the object, offset by `offset` along its forward axis,
-// while Lit() holds. It keeps no timer of its own: it is lit until a game time.
+// A muzzle: where a weapon's shots flash from and the light they cast. Flash shows the flash
+// sprite (one or two frames, random roll and size, `spriteSize` metres across) with its point
+// light in the run's Effects, at the object offset by `offset` along its forward axis, and keeps
+// Lit() true for the given game time.
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
@@ -10,15 +11,24 @@ namespace s30 {
 
 class LightFlash : public CloneableComponent<LightFlash> {
 public:
+    static constexpr float kShotSeconds = 0.05f;
+
     glm::vec3 colour{1.0f, 0.8f, 0.45f};
     float intensity = 3.0f;
     float range = 6.0f;
     float offset = 0.6f;
+    float spriteSize = 0.35f;
+    // The player's own weapon: its flash is drawn over everything, like the weapon in hand.
+    bool inHand = false;
+    // Where the muzzle really is when something else shows the weapon (a model in hand): the
+    // flash then sits at this object, pointing its way, instead of at `offset` ahead.
+    const GameObject* anchor = nullptr;
 
-    // Lights the flash for `seconds` of game time from now.
+    // Flashes now, lit for `seconds` of game time.
     void Flash(float seconds);
     bool Lit() const;
     glm::vec3 LightPosition() const;
+    glm::vec3 Direction() const;
 
 private:
     double litUntil = -1.0;

@@ -13,6 +13,7 @@
 #include "platform/fps/HitLocation.h"
 #include "platform/fps/LightFlash.h"
 #include "platform/fps/PlayerGunfire.h"
+#include "platform/fps/ShotEffects.h"
 #include "platform/fps/SpreadDirection.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -118,34 +119,50 @@ void Weapon::Shoot() {
         const glm::vec3 aim =
             SpreadDirection(look->ViewForward(), look->zoomed() ? spec.zoomedSpread : spec.hipSpread, random);
         const int pellets = std::clamp(spec.pellets, 1, 64);
+        glm::vec3 end = origin;
         for (int i = 0; i < pellets; ++i) {
-            Trace(origin, pellets > 1 ? SpreadDirection(aim, spec.pelletSpread, random) : aim);
+            const glm::vec3 stop =
+                Trace(origin, pellets > 1 ? SpreadDirection(aim, spec.pelletSpread, random) : aim);
+            end = i == 0 ? stop : end;
         }
         const float side = random.Range(-1.0f, 1.0f) * spec.recoil * kSideKickShare;
         look->AddRecoil(spec.recoil, side);
+        if (flash) {
+            Effects* effects = engine().Get<Effects>();
+            if (effects && roundsFired % ShotEffects::kTracerEvery == 0) {
+                effects->Tracer(flash->LightPosition(), end);
+            }
+            if (ejectsCasings) {
+                ShotEffects::EjectCasing(engine(), flash->LightPosition(), look->ViewForward());
+            }
+        }
     }
+    ++roundsFired;
     if (flash) {
-        flash->Flash(kFlashSeconds);
+        flash->Flash(LightFlash::kShotSeconds);
     }
     FpsWorld::PlaySound(engine(), spec.sound, gameObject().WorldPosition(), kShotVolume);
 }
 
-void Weapon::Trace(glm::vec3 origin, glm::vec3 direction) {
+glm::vec3 Weapon::Trace(glm::vec3 origin, glm::vec3 direction) {
+    const glm::vec3 outOfRange = origin + direction * spec.range;
     const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
     if (!physics) {
-        return;
+        return outOfRange;
     }
     RaycastHit hit;
     if (!physics->Raycast(origin, direction, spec.range, FpsLayers::kPlayerShotMask, hit) || !hit.object) {
-        return;
+        return outOfRange;
     }
     if (HitLocation* part = hit.object->GetComponent<HitLocation>()) {
+        ShotEffects::BodyHit(engine(), hit.point, direction, part->region == BodyRegion::Head);
         part->ApplyHit(spec.damage, direction, origin, inventory->playerObject(), true, false);
-        return;
+        return hit.point;
     }
-    inventory->impactMarks().Add(gameObject().scene(), hit.point, hit.normal);
+    ShotEffects::LevelHit(engine(), hit.object, hit.point, hit.normal);
     const int which = engine().Random(RandomSystem::Sounds).Range(0, 3);
     FpsWorld::PlaySound(engine(), fps_sounds::kImpacts[which], hit.point, kImpactVolume);
+    return hit.point;
 }
 
 } // namespace s30

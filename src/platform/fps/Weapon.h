@@ -1,9 +1,9 @@
 #pragma once
 // One weapon of the player's inventory, on its own object under the inventory; only the drawn
 // weapon's object is active, so only it updates. While drawn it zooms with zoom held, fires hit-scan
-// shots from the camera at its rate while fire is held, and reloads: on the reload input, and on its
-// own the moment the magazine runs dry (the phone layout has no reload button). Switching away
-// cancels a reload in progress; the rounds stay as they were.
+// shots from the camera at its rate while fire is held (each seen: flash, tracers, cases, impacts), and
+// reloads: on the reload input, and on its own the moment the magazine runs dry (the phone layout has no
+// reload button). Switching away cancels a reload in progress; the rounds stay as they were.
 //
 // Invariants: 0 <= magazineRounds <= spec.magazineSize; spareAmmunition >= 0; a reload moves
 // min(room in the magazine, spare) rounds.
@@ -20,13 +20,13 @@ class WeaponInventory;
 
 class Weapon : public CloneableComponent<Weapon> {
 public:
-    static constexpr float kFlashSeconds = 0.05f;
-
     WeaponSpec spec;
     // In the player's inventory (the armoury's ownership).
     bool held = false;
     int magazineRounds = 0;
     int spareAmmunition = 0;
+    // Throws out a spent case with every round (the rifles).
+    bool ejectsCasings = false;
 
     // A full magazine and the starting spare ammunition.
     void Restock();
@@ -45,13 +45,15 @@ private:
     Sequence ReloadSequence(double seconds);
     void FinishReload();
     void Shoot();
-    void Trace(glm::vec3 origin, glm::vec3 direction);
+    // Where the round stopped: what it struck, or the end of its range.
+    glm::vec3 Trace(glm::vec3 origin, glm::vec3 direction);
 
     WeaponInventory* inventory = nullptr;
     LightFlash* flash = nullptr;
     bool reloadInProgress = false;
     bool triggerWasHeld = false;
     double nextShotTime = 0.0;
+    int roundsFired = 0; // for the tracer every few rounds
 };
 
 } // namespace s30

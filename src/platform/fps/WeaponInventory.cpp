@@ -156,7 +156,6 @@ bool WeaponInventory::ThrowGrenade() {
 
 void WeaponInventory::Update() {
     Initialise();
-    marks.Expire(gameObject().scene());
     if (!inputComponent || Blocked()) {
         return;
     }

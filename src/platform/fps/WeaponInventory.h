@@ -1,7 +1,7 @@
 #pragma once
 // The player's weapons: the weapon order (index 0 the sidearm, always held; 1 to 6 the armoury's
 // weapons), which of them are held, the drawn one and its ammunition (what the HUD shows), switching,
-// grenades, and the scene's bullet marks.
+// and grenades.
 //
 // The inventory initialises on its first Update, not in Start: every component's Start of that frame
 // has run by then, so the game's weapon set-up may set the held flags and `startingWeapon` in its own
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/fps/ImpactMarks.h"
 
 namespace s30 {
 
@@ -51,13 +50,12 @@ public:
     FpsInput* input() const { return inputComponent; }
     FpsLook* look() const { return lookComponent; }
     GameObject* playerObject() const;
-    ImpactMarks& impactMarks() { return marks; }
 
     // Runs once when the player first becomes active: finds the input, look and player components
     // on this object or its parents, and puts every weapon away until initialisation.
     void Awake() override;
     // Runs every frame: initialises on the first one, then switches weapons and throws grenades from
-    // the input, and retires old bullet marks.
+    // the input.
     void Update() override;
 
 private:
@@ -68,7 +66,6 @@ private:
     FpsInput* inputComponent = nullptr;
     FpsLook* lookComponent = nullptr;
     FpsPlayer* player = nullptr;
-    ImpactMarks marks;
     int drawn = 0;
     bool ready = false;
     bool nextWasPressed = false;

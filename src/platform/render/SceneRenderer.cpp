@@ -64,6 +64,19 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
     return false;
 }
 
+// The view model's projection when there is one, else the world's: where the weapon in hand is seen.
+glm::mat4 HandProjection(const SceneView& view, const glm::mat4& world, const glm::mat4& viewMatrix,
+                         float aspect) {
+    const ViewModelView& model = view.viewModel;
+    if (model.items.empty()) {
+        return world;
+    }
+    const float fov = glm::radians(std::clamp(model.verticalFovDegrees, 1.0f, 179.0f));
+    const float nearPlane = std::max(model.nearPlane, 1e-4f);
+    const float farPlane = std::max(model.farPlane, nearPlane * 1.001f);
+    return glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane) * viewMatrix;
+}
+
 std::string Joined(std::string_view a, std::string_view b) {
     std::string text(a);
     text += b;
@@ -110,13 +123,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlApi api, MeshCache& meshe
     if (!skyProgram) {
         return nullptr;
     }
+    auto effects = EffectsPass::Create(api, textures, error);
+    if (!effects) {
+        return nullptr;
+    }
     return std::unique_ptr<SceneRenderer>(
-        new SceneRenderer(std::move(lit), std::move(skyProgram), meshes, textures));
+        new SceneRenderer(std::move(lit), std::move(skyProgram), std::move(effects), meshes, textures));
 }
 
 SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit, std::unique_ptr<ShaderProgram> builtSky,
-                             MeshCache& meshes, TextureCache& textures)
-    : lit(std::move(builtLit)), skyProgram(std::move(builtSky)), meshes(meshes), textures(textures) {
+                             std::unique_ptr<EffectsPass> builtEffects, MeshCache& meshes,
+                             TextureCache& textures)
+    : lit(std::move(builtLit)), skyProgram(std::move(builtSky)), effects(std::move(builtEffects)),
+      meshes(meshes), textures(textures) {
     const ShaderProgram& s = *skyProgram;
     skyUniforms = {s.Uniform("uRayForward"), s.Uniform("uRayRight"),   s.Uniform("uRayUp"),
                    s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
@@ -214,7 +233,11 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
         boundProgram = -1;
     }
     DrawBlended(stats);
+    stats.sceneDrawCalls += effects->Draw(view.effects, view, viewProjection, true);
     DrawViewModel(view, rotation, aspect, stats);
+    // The flash at the muzzle in hand lines up with the weapon: the view model's projection.
+    stats.sceneDrawCalls += effects->Draw(view.handEffects, view,
+                                          HandProjection(view, viewProjection, viewMatrix, aspect), false);
     glBindVertexArray(0);
     glBindSampler(0, 0);
 }

@@ -5,8 +5,10 @@
 // mesh (see MeshClusters.h) is culled, lit and sorted on its own. Nothing is drawn that could not
 // show: pieces outside the view, wholly beyond the fog's end (they would be exactly the sky's
 // colour), or smaller than a pixel. Each piece is lit only by the point lights whose range reaches
-// its bounds, with the lit program built for the fewest lights that hold them. Last comes the view
-// model (the weapon in hand) over a cleared depth buffer, with its own field of view.
+// its bounds, with the lit program built for the fewest lights that hold them. Then the effect
+// quads in one call, the view model (the weapon in hand) over a cleared depth buffer with its own
+// field of view, and the flash at its muzzle.
+#include "platform/render/EffectsPass.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/SceneView.h"
@@ -65,8 +67,8 @@ private:
         float fogEnd;          // where fog is full; infinite without fog
         float pixelsPerRadian; // a sphere of radius r at distance d spans about 2 r / d of these
     };
-    SceneRenderer(std::vector<LitProgram> lit, std::unique_ptr<ShaderProgram> skyProgram, MeshCache& meshes,
-                  TextureCache& textures);
+    SceneRenderer(std::vector<LitProgram> lit, std::unique_ptr<ShaderProgram> skyProgram,
+                  std::unique_ptr<EffectsPass> effects, MeshCache& meshes, TextureCache& textures);
     void Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats);
     void SetFrameUniforms(const Uniforms& u, const SceneView& view, const glm::mat4& viewProjection);
     void DrawSky(const SceneView& view, const glm::quat& rotation, float tanHalfFov, float aspect);
@@ -81,6 +83,7 @@ private:
 
     std::vector<LitProgram> lit; // by rising light slots, the last with maxPointLights
     std::unique_ptr<ShaderProgram> skyProgram;
+    std::unique_ptr<EffectsPass> effects;
     MeshCache& meshes;
     TextureCache& textures;
     SkyUniforms skyUniforms{};

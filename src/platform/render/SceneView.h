@@ -6,6 +6,7 @@
 // World convention: left-handed, +x right, +y up, +z forward. The camera looks along
 // rotation * (0, 0, 1) with rotation * (0, 1, 0) up; rotations built Ry * Rx * Rz from Euler
 // degrees give positive yaw turning +z toward +x and positive pitch looking down.
+#include "platform/render/EffectQuad.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshId.h"
 
@@ -94,6 +95,10 @@ struct SceneView {
     glm::vec3 clearColour{0.1f, 0.1f, 0.12f}; // used when fog and sky are off
     std::vector<DrawItem> items;
     ViewModelView viewModel;
+    // Drawn after the blended items, in this order, in one call (see EffectQuad.h).
+    std::vector<EffectQuad> effects;
+    // The flash at the muzzle of the weapon in hand: drawn over everything, as the weapon is.
+    std::vector<EffectQuad> handEffects;
 };
 
 } // namespace s30

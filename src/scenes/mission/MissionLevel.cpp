@@ -8,6 +8,7 @@
 
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/fps/ImpactSurface.h"
 #include "platform/level/LevelData.h"
 #include "platform/level/SolidTriangles.h"
 #include "platform/physics/MeshCollider.h"
@@ -162,16 +163,27 @@ void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
     GameObject& root = scene.CreateRoot("Level");
     BuildDrawnSurfaces(parts, root, level);
 
-    TriangleMesh solids;
-    for (const Solid& solid : level.geometry) {
-        AppendSolid(solid, solids);
+    // One collider per surface, so a round knows what it struck.
+    GameObject& solids = root.AddChild("Solids");
+    for (Surface surface : kSurfaces) {
+        TriangleMesh triangles;
+        for (const Solid& solid : level.geometry) {
+            if (solid.surface == surface) {
+                AppendSolid(solid, triangles);
+            }
+        }
+        if (!triangles.indices.empty()) {
+            GameObject& part = solids.AddChild(std::string(SurfaceName(surface)));
+            part.AddComponent<ImpactSurface>(surface);
+            AddCollider(part, triangles);
+        }
     }
-    AddCollider(root.AddChild("Solids"), solids);
 
     GameObject& props = root.AddChild("Props");
     for (const LevelProp& prop : level.props) {
         GameObject& object = props.AddChild(prop.solid.name);
         object.tag = prop.tag;
+        object.AddComponent<ImpactSurface>(prop.solid.surface);
         TriangleMesh triangles;
         AppendSolid(prop.solid, triangles);
         AddCollider(object, triangles);

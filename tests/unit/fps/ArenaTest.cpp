@@ -11,6 +11,7 @@
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/HitLocation.h"
 #include "platform/fps/WeaponInventory.h"
+#include "platform/render/scene/Effects.h"
 
 namespace s30::test {
 
@@ -57,10 +58,27 @@ TEST_F(ArenaTest, ShotsThatMissMarkTheLevelAndTheMarksAreCapped) {
     WeaponInventory& inv = *player.inventory;
     inv.SetHeld(5, true);
     inv.Select(5);
-    inv.impactMarks().capacity = 8;
-    arena.Frames(120);
-    EXPECT_EQ(inv.impactMarks().Count(), 8u);
+    arena.Frames(30);
+    const std::size_t early = arena.effects.Live().decals;
+    EXPECT_GT(early, 5u);
+    // Ten seconds of fire make more holes than the pool holds: the oldest give way.
+    arena.Frames(600);
+    EXPECT_EQ(arena.effects.Live().decals, arena.effects.budget().decals);
     EXPECT_FALSE(enemy->GetComponent<CharacterDamage>()->Dead());
+}
+
+TEST_F(ArenaTest, EveryShotFlashesAtTheMuzzleAndTheRiflesThrowOutCases) {
+    player.input->refill = [](FpsInput& in) { in.fireHeld = true; };
+    player.inventory->SetHeld(1, true);
+    player.inventory->Select(1);
+    ASSERT_TRUE(arena.FramesUntil(60, [&] { return arena.effects.Live().flashes > 0; }));
+    const Effects::Counts firing = arena.effects.Live();
+    EXPECT_GT(firing.particles, 0u) << "no cases";
+    arena.Frames(20);
+    EXPECT_GT(arena.effects.Live().tracers + firing.tracers, 0u) << "no tracer in the first rounds";
+    player.input->refill = [](FpsInput&) {};
+    arena.Frames(3);
+    EXPECT_EQ(arena.effects.Live().flashes, 0u) << "a flash outlives its frames";
 }
 
 TEST_F(ArenaTest, TheLookTurnsByTheFramesMovementAndClampsPitch) {

@@ -1,7 +1,7 @@
 #pragma once
 // A small headless arena for the FPS framework's tests: an engine with a physics world and the
-// framework's run state, a flat floor, and helpers to place the player and enemies. Every sound the
-// framework asks for is recorded.
+// framework's run state, the effect pools, a flat floor, and helpers to place the player and enemies. Every
+// sound the framework asks for is recorded.
 #include <functional>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "platform/fps/WeaponInventory.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/scene/Effects.h"
 
 namespace s30::test {
 
@@ -31,14 +32,24 @@ public:
     Engine engine;
     PhysicsWorld physics;
     FpsWorld world{engine};
+    Effects effects{engine};
     std::vector<PlayedSound> sounds;
 
     FpsArena() {
         physics.Install(engine);
+        engine.Provide<Effects>(&effects);
+        engine.AddSubsystem(&effects);
         world.soundPlayer = [this](const char* clip, glm::vec3 at, float volume) {
             sounds.push_back({clip, at, volume});
         };
     }
+
+    ~FpsArena() {
+        engine.Shutdown();
+        engine.RemoveSubsystem(&effects);
+    }
+    FpsArena(const FpsArena&) = delete;
+    FpsArena& operator=(const FpsArena&) = delete;
 
     // Loads a scene with a 40 m floor (top at y = 0) and whatever `build` adds.
     void Load(const std::function<void(Scene&)>& build) {

@@ -7,6 +7,8 @@
 #include "platform/render/SceneView.h"
 #include "platform/render/scene/BlobShadow.h"
 #include "platform/render/scene/CameraComponent.h"
+#include "platform/render/scene/Effects.h"
+#include "platform/render/scene/EffectsCollector.h"
 #include "platform/render/scene/LightComponent.h"
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
@@ -92,6 +94,8 @@ bool BuildSceneView(const Engine& engine, float /*aspect*/, SceneView& view) {
     view.items.clear();
     view.viewModel.items.clear();
     view.pointLights.clear();
+    view.effects.clear();
+    view.handEffects.clear();
     // A scene without an environment must not keep the last scene's.
     const auto useDefaults = [&view] {
         const SceneView defaults;
@@ -111,6 +115,8 @@ bool BuildSceneView(const Engine& engine, float /*aspect*/, SceneView& view) {
     }
     if (!collector.haveCamera) {
         useDefaults(); // nothing 3D to draw: no sky either
+    } else if (const Effects* effects = engine.Get<Effects>()) {
+        CollectEffects(*effects, view);
     }
     return collector.haveCamera;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Turns the engine's active objects into one SceneView: every visible MeshRenderer at its world
 // matrix (those of a ViewModelLayer's descendants into the view model pass), every BlobShadow as a
-// soft disc, every LightComponent, the first active camera and the scene's environment (the
-// defaults of SceneView when the scene has none). World matrices are composed top-down once per
-// object per frame.
+// soft disc, every LightComponent, the first active camera, the run's live effects (when an
+// Effects service is provided) and the scene's environment (the defaults of SceneView when the
+// scene has none). World matrices are composed top-down once per object per frame.
 namespace s30 {
 
 class Engine;
