@@ -13,6 +13,7 @@ void RegisterAudioCommands(AppContext& context);
 void RegisterTouchCommands(AppContext& context);
 void RegisterFrontendCommands(AppContext& context);
 void RegisterFpsCommands(AppContext& context);
+void RegisterEffectsCommands(AppContext& context);
 void RegisterMissionCommands(AppContext& context);
 void RegisterPlayerCommands(AppContext& context);
 void RegisterPromotionCommands(AppContext& context);
@@ -29,6 +30,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterTouchCommands(context);
     RegisterFrontendCommands(context);
     RegisterFpsCommands(context);
+    RegisterEffectsCommands(context);
     RegisterMissionCommands(context);
     RegisterPlayerCommands(context);
     RegisterPromotionCommands(context);
