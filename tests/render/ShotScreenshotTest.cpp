@@ -53,8 +53,8 @@ TEST(ShotScreenshotTest, AShotFlashesAtTheMuzzleAndItsHoleStaysAfterTheFlash) {
     auto shot = ScreenshotImage::Load(Png("wall-shot"));
     auto after = ScreenshotImage::Load(Png("wall-after"));
     ASSERT_TRUE(before && shot && after);
-    // The muzzle: low and to the right of the crosshair, where the weapon is held.
-    const PixelBox muzzle{715, 435, 815, 535};
+    // The muzzle of the sidearm in hand, low and to the right of the crosshair.
+    const PixelBox muzzle{710, 360, 830, 480};
     const auto flashLit = [](glm::ivec3 p) { return p.r > 230 && p.g > 190 && p.b > 90; };
     EXPECT_GT(shot->Count(muzzle, flashLit), before->Count(muzzle, flashLit) + 1500) << "no muzzle flash";
     EXPECT_LT(after->Count(muzzle, flashLit), before->Count(muzzle, flashLit) + 100) << "the flash stays lit";

@@ -51,6 +51,15 @@ FpsPlayerParts BuildFpsPlayer(GameObject& body) {
     viewModel.look = parts.look;
     parts.player->weaponAnimator = viewModel.motion;
     parts.viewModel = &viewModel;
+    // Each weapon's shots flash at the muzzle of its model in hand.
+    for (std::size_t i = 0; i < parts.inventory->weapons.size() && i < viewModel.rigs.size(); ++i) {
+        auto* flash = parts.inventory->weapons[i]->gameObject().GetComponent<LightFlash>();
+        if (const GameObject* model = viewModel.rigs[i].model; flash && model) {
+            for (const auto& child : model->Children()) {
+                flash->anchor = child->name() == "Muzzle" ? child.get() : flash->anchor;
+            }
+        }
+    }
     return parts;
 }
 
