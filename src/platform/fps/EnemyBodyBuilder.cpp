@@ -170,7 +170,9 @@ void BuildEnemyBody(GameObject& enemy, const EnemyBodyStyle& style) {
     // Where enemy shots flash from: the right hand, pointing ahead.
     GameObject& muzzle = body.AddChild("Muzzle");
     muzzle.transform.localPosition = {0.31f, 1.2f, 0.35f};
-    muzzle.AddComponent<LightFlash>();
+    // Its flash is seen but casts no light: fifteen enemies' lights would cost the scene's shading
+    // more than they show at their distance.
+    muzzle.AddComponent<LightFlash>().range = 0.0f;
 }
 
 } // namespace s30

@@ -77,8 +77,10 @@ void CollectEffects(const Effects& effects, SceneView& view) {
         if (!effects.Showing(flash)) {
             continue;
         }
-        view.pointLights.push_back(
-            PointLight{flash.position, flash.glow.colour, flash.glow.intensity, flash.glow.range});
+        if (flash.glow.range > 0.0f && flash.glow.intensity > 0.0f) {
+            view.pointLights.push_back(
+                PointLight{flash.position, flash.glow.colour, flash.glow.intensity, flash.glow.range});
+        }
         const float half = flash.size * 0.5f;
         const float strength = effects.Strength(flash);
         if (flash.inHand) {
