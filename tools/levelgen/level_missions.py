@@ -7,7 +7,7 @@ import math
 import random
 import sys
 
-from level_blocks import r3
+from level_blocks import ladders, r3
 from level_solids import EYE
 
 CLEARANCE = 1.1          # free radius around an enemy or spawn point (agent radius 0.4 plus margin)
@@ -87,6 +87,23 @@ def patrol_route(solids, rnd, eye, spawn, start, legs):
     return route if len(route) >= 2 else None
 
 
+def with_tower_visit(solids, eye, route):
+    """A route that passes within 20 m of a watchtower climbs it: its last waypoint becomes the
+    middle of the tower's platform, when the spawn point cannot see the way there."""
+    for ladder in ladders:
+        bx, by, bz = ladder["bottom"]
+        if math.hypot(route[-1][0] - bx, route[-1][2] - bz) > 20.0:
+            continue
+        yaw = math.radians(ladder["yaw"])
+        top = ladder["top"]
+        platform = (top[0] + math.sin(yaw) * 1.7, top[1], top[2] + math.cos(yaw) * 1.7)
+        foot = (bx - math.sin(yaw) * 0.6, by, bz - math.cos(yaw) * 0.6)
+        visit = route[:-1] + [foot, platform] if len(route) > 2 else route + [foot, platform]
+        if route_hidden(solids, eye, visit) and solids.hidden(eye, (platform[0], platform[1] + EYE, platform[2])):
+            return visit
+    return route
+
+
 def place_missions(solids, missions):
     """Spawn points and enemy groups for the exported mission table's rows, in mission order."""
     spawns = []
@@ -133,6 +150,7 @@ def place_missions(solids, missions):
             if route is None:
                 candidates.remove(start)
                 continue
+            route = with_tower_visit(solids, eye, route)
             chosen.append(start)
             enemies.append({"name": f"Enemy{j + 1}", "uniform": (mission + j) % 5,
                             "behaviours": behaviours_for(mission, j),

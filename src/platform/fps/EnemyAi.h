@@ -22,9 +22,11 @@ public:
     bool hasAimPoint = false;
     glm::vec3 aimPoint{0.0f};
     bool fireRequested = false;
-    // Posture: ducked behind cover; winding up a throw.
+    // Posture: ducked behind cover; winding up a throw; climbing.
     bool crouch = false;
     bool throwing = false;
+    // On a ladder: the AI places the body itself, and the body neither walks nor falls.
+    bool climbing = false;
 };
 
 } // namespace s30

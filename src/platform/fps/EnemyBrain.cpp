@@ -1,6 +1,7 @@
 #include "platform/fps/EnemyBrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -48,6 +49,8 @@ constexpr float kGrenadeShortest = 6.0f;
 constexpr float kGrenadeLongest = 22.0f;
 // Firing positions are sought no further than this share of the attack range from the player.
 constexpr float kPreferredRangeShare = 0.6f;
+// How far the ladder stands from the lower end of its link.
+constexpr float kRungStandoff = 0.55f;
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -141,7 +144,14 @@ void EnemyBrain::Update() {
     if (!Calm(current) && player && Tracking(now)) {
         lastKnown = PlayerFeet(); // it keeps track of a player just out of view
     }
-    Switch(BrainStateOf(current).Update(*this, now), now);
+    const BrainStateId next = BrainStateOf(current).Update(*this, now);
+    if (climbPending && current != BrainStateId::Dead) {
+        climbPending = false;
+        climbed = 0.0f;
+        Switch(BrainStateId::Climb, now);
+        return;
+    }
+    Switch(next, now);
 }
 
 void EnemyBrain::Switch(BrainStateId next, double now, bool force) {
@@ -160,6 +170,7 @@ void EnemyBrain::Switch(BrainStateId next, double now, bool force) {
     flag = false;
     crouch = false;
     throwing = false;
+    climbing = false;
     agent.Clear();
     BrainStateOf(next).Enter(*this, now);
 }
@@ -286,6 +297,7 @@ void EnemyBrain::Die() {
     sees = false;
     crouch = false;
     throwing = false;
+    climbing = false;
     ClearIntent();
     agent.Clear();
 }
@@ -382,13 +394,28 @@ bool EnemyBrain::GoTo(glm::vec3 to, float speed, double now) {
         agent.SetDestination(navMesh, Position(), to);
         nextRepath = now + double(repathInterval) * 4.0;
     }
-    glm::vec3 corner;
-    if (agent.Steer(Position(), corner) && !Stuck(now)) {
-        Walk(corner, speed);
+    if (FollowRoute(now, speed) && !Stuck(now)) {
         return true;
     }
     agent.Clear();
     Stand();
+    return false;
+}
+
+bool EnemyBrain::FollowRoute(double now, float speed) {
+    glm::vec3 corner;
+    if (agent.Steer(Position(), corner)) {
+        Walk(corner, speed);
+        return true;
+    }
+    if (agent.AtLink(Position(), climbFrom, climbTo)) {
+        // The climb starts after this frame's state has had its say.
+        climbPending = true;
+        resume = current;
+        Stand();
+        progressCheck = now + kProgressSeconds;
+        return true;
+    }
     return false;
 }
 
@@ -413,12 +440,10 @@ bool EnemyBrain::ChaseTo(glm::vec3 to, double now) {
     if (!agent.hasRoute() || now >= nextRepath || glm::distance(to, routedFor) > repathDistance) {
         Repath(now, to, tracking);
     }
-    glm::vec3 corner;
-    if (agent.Steer(Position(), corner)) {
+    if (FollowRoute(now, skill.SpeedScale() * chaseSpeed)) {
         if (Stuck(now)) {
             nextRepath = now; // try another way next frame
         }
-        Walk(corner, skill.SpeedScale() * chaseSpeed);
         return true;
     }
     Stand();
@@ -619,7 +644,43 @@ void EnemyBrain::ThrowGrenade(double now) {
 }
 
 bool EnemyBrain::ClimbLink(double) {
-    return false;
+    // Up or down, the path runs from the link's lower end to the ladder, along it, and off at the
+    // other end; the ladder stands kRungStandoff from the lower end toward the upper.
+    const bool up = climbTo.y >= climbFrom.y;
+    const glm::vec3 low = up ? climbFrom : climbTo;
+    const glm::vec3 high = up ? climbTo : climbFrom;
+    glm::vec3 across = high - low;
+    across.y = 0.0f;
+    const float span = glm::length(across);
+    const glm::vec3 rungs =
+        low + (span > 1e-3f ? across / span * std::min(kRungStandoff, span) : glm::vec3(0.0f));
+    std::array<glm::vec3, 4> path = {low, rungs, glm::vec3(rungs.x, high.y, rungs.z), high};
+    if (!up) {
+        std::reverse(path.begin(), path.end());
+    }
+    climbed += climbSpeed * engine().deltaTime();
+    float left = climbed;
+    glm::vec3 at = path.back();
+    bool done = true;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const float length = glm::distance(path[i], path[i + 1]);
+        if (left < length) {
+            at = path[i] + (path[i + 1] - path[i]) * (left / length);
+            done = false;
+            break;
+        }
+        left -= length;
+    }
+    ClearIntent();
+    climbing = !done;
+    // It faces the ladder while on it.
+    AimAt(glm::vec3(rungs.x, at.y + 1.5f, rungs.z) + (rungs - low) * 4.0f);
+    if (CharacterMover* mover = gameObject().GetComponent<CharacterMover>(); mover && mover->inWorld()) {
+        mover->Teleport(at);
+    } else {
+        gameObject().SetWorldPosition(at);
+    }
+    return !done;
 }
 
 } // namespace s30

@@ -66,6 +66,7 @@ public:
     float fallBackShare = 0.4f;
     // How far it runs for cover.
     float coverSearchRadius = 14.0f;
+    float climbSpeed = 1.2f; // metres per second on a ladder
 
     BrainStateId state() const { return current; }
     Mode mode() const;
@@ -148,6 +149,8 @@ public:
     bool GrenadeReady(double now) const;
     // Carries it along the ladder link its route runs over; false once off it.
     bool ClimbLink(double now);
+    // The state a climb returns to.
+    BrainStateId AfterClimb() const { return resume; }
     void ThrowGrenade(double now);
 
     // Scratch the current state may keep: set on entering it.
@@ -173,6 +176,8 @@ private:
     void Walk(glm::vec3 target, float speed);
     void ClearIntent();
     void Repath(double now, glm::vec3 to, bool toFiringPosition);
+    // Walks the route on at `speed`; at a ladder it sets up the climb. False once at the route's end.
+    bool FollowRoute(double now, float speed);
 
     CharacterDamage* damage = nullptr;
     EnemyCharacter* body = nullptr;
@@ -184,6 +189,11 @@ private:
     CharacterMover* playerMover = nullptr;
 
     BrainStateId current = BrainStateId::Patrol;
+    BrainStateId resume = BrainStateId::Chase;
+    bool climbPending = false;
+    glm::vec3 climbFrom{0.0f};
+    glm::vec3 climbTo{0.0f};
+    float climbed = 0.0f; // metres along the climb's path
     NavAgent agent;
     int waypoint = 0;
     int cover = -1;

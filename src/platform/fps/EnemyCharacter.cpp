@@ -113,7 +113,11 @@ void EnemyCharacter::Update() {
             body->transform.localPosition.y = -crouchDepth * crouched;
         }
     }
-    Walk(dt);
+    if (ai->climbing) {
+        lastSpeed = 0.0f; // the AI carries the body up or down the ladder
+    } else {
+        Walk(dt);
+    }
     if (ai->hasAimPoint && Finite(ai->aimPoint)) {
         Face(ai->aimPoint, dt);
         const double now = engine().time();

@@ -138,7 +138,7 @@ BrainStateId ClimbState::React(BrainEvent, const BrainFacts&) const {
 void ClimbState::Enter(EnemyBrain&, double) const {}
 
 BrainStateId ClimbState::Update(EnemyBrain& brain, double now) const {
-    return brain.ClimbLink(now) ? id() : BrainStateId::Chase;
+    return brain.ClimbLink(now) ? id() : brain.AfterClimb();
 }
 
 } // namespace s30

@@ -28,11 +28,15 @@ public:
     const std::vector<glm::vec3>& corners() const { return points; }
 
     // The point to walk toward from `position`, in `target`; false once the route's end is reached
-    // (or there is no route).
+    // (or there is no route), or at the foot of a ladder link it must climb.
     bool Steer(glm::vec3 position, glm::vec3& target);
+    // Whether the walker stands at the start of a ladder link of its route; the link's ends in
+    // `from` and `to`.
+    bool AtLink(glm::vec3 position, glm::vec3& from, glm::vec3& to) const;
 
 private:
     std::vector<glm::vec3> points;
+    std::vector<bool> links; // per corner: the way on from it is a ladder link
     std::size_t next = 0;
     glm::vec3 goal{0.0f};
     bool routed = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A ladder: a climbable strip from a foot point to a top point, facing along yaw (the climber faces
-// +z of the ladder's frame). Ladders are not part of the navigation mesh; enemies never climb.
+// +z of the ladder's frame). The navigation mesh links the ground at its foot with the floor beyond
+// its top (LadderLink), so enemies' routes may climb it.
 #include <glm/glm.hpp>
 #include <string>
 

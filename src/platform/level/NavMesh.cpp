@@ -185,14 +185,25 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
         }
     }
     std::array<float, kMaxCorners * 3> corners;
+    std::array<unsigned char, kMaxCorners> flags;
     int cornerCount = 0;
     if (dtStatusFailed(query->findStraightPath(start, end, polygons.data(), polygonCount, corners.data(),
-                                               nullptr, nullptr, &cornerCount, kMaxCorners))) {
+                                               flags.data(), nullptr, &cornerCount, kMaxCorners))) {
         path.complete = false;
         return path;
     }
     for (int i = 0; i < cornerCount; ++i) {
         path.corners.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
+        path.linkFrom.push_back((flags[static_cast<std::size_t>(i)] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) !=
+                                0);
+    }
+    // Starting right on a link's end, the straight path does not flag the link it takes first.
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (polygonCount > 1 && cornerCount > 1 &&
+        dtStatusSucceed(mesh->getTileAndPolyByRef(polygons[1], &tile, &poly)) &&
+        poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+        path.linkFrom[0] = true;
     }
     return path;
 }

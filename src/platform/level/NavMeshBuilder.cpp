@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/level/LadderLink.h"
 #include "platform/level/SolidTriangles.h"
 
 namespace s30 {
@@ -23,6 +24,30 @@ struct RecastDeleter {
 };
 
 template <class T> using RecastPtr = std::unique_ptr<T, RecastDeleter>;
+
+struct LadderLinks {
+    std::vector<float> verts;
+    std::vector<float> radii;
+    std::vector<unsigned char> directions;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned int> ids;
+};
+
+LadderLinks LadderLinksOf(const LevelData& level) {
+    LadderLinks links;
+    for (std::size_t i = 0; i < level.ladders.size(); ++i) {
+        const LadderLink link = LinkOf(level.ladders[i]);
+        links.verts.insert(links.verts.end(),
+                           {link.foot.x, link.foot.y, link.foot.z, link.head.x, link.head.y, link.head.z});
+        links.radii.push_back(kLadderLinkRadius);
+        links.directions.push_back(DT_OFFMESH_CON_BIDIR);
+        links.areas.push_back(RC_WALKABLE_AREA);
+        links.flags.push_back(kWalkFlag);
+        links.ids.push_back(static_cast<unsigned int>(i));
+    }
+    return links;
+}
 
 LoadResult<NavMeshTiles> Failed(const char* step) {
     return LoadResult<NavMeshTiles>::Failure(std::string("navigation mesh bake failed: ") + step);
@@ -115,6 +140,15 @@ LoadResult<NavMeshTiles> BuildNavMesh(const LevelData& level, const NavMeshSetti
     params.detailVertsCount = detail->nverts;
     params.detailTris = detail->tris;
     params.detailTriCount = detail->ntris;
+    // Each ladder links the ground in front of its foot with the floor beyond its top, both ways.
+    const LadderLinks links = LadderLinksOf(level);
+    params.offMeshConVerts = links.verts.data();
+    params.offMeshConRad = links.radii.data();
+    params.offMeshConDir = links.directions.data();
+    params.offMeshConAreas = links.areas.data();
+    params.offMeshConFlags = links.flags.data();
+    params.offMeshConUserID = links.ids.data();
+    params.offMeshConCount = int(links.radii.size());
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.agentMaxClimb;
@@ -136,7 +170,7 @@ LoadResult<NavMeshTiles> BuildNavMesh(const LevelData& level, const NavMeshSetti
     tiles.tileWidth = polyMesh->bmax[0] - polyMesh->bmin[0];
     tiles.tileHeight = polyMesh->bmax[2] - polyMesh->bmin[2];
     tiles.maxTiles = 1;
-    tiles.maxPolys = static_cast<std::uint32_t>(polyMesh->npolys);
+    tiles.maxPolys = static_cast<std::uint32_t>(polyMesh->npolys + params.offMeshConCount);
     return LoadResult<NavMeshTiles>::Success(std::move(tiles));
 }
 

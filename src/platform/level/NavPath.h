@@ -9,6 +9,9 @@ namespace s30 {
 
 struct NavPath {
     std::vector<glm::vec3> corners;
+    // One per corner: whether the way from it to the next corner is a ladder link (climbed, not
+    // walked).
+    std::vector<bool> linkFrom;
     bool complete = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A small headless arena for the enemy AI's tests: a 40 x 40 m floor (top at y = 0) with a 3 m wall
-// along z = 0 from x = -20 to x = 10 (the way round is at its east end) and a closed room round
-// (-15, -14) that nothing can walk or see into. The same level data gives the box colliders and the
+// along z = 0 from x = -20 to x = 10 (the way round is at its east end), a closed room round
+// (-15, -14) that nothing can walk or see into, and a platform 3 m up round (-15, 16) reached only by
+// the ladder at its south edge. The same level data gives the box colliders and the
 // navigation mesh (baked once per test program), so the two always agree. The physics world, the
 // FPS run state and the mesh are the engine's services; every enemy shot is counted.
 #include <functional>
@@ -42,7 +43,13 @@ inline const LevelData& ArenaLevel() {
         LevelData l;
         l.geometry = {ArenaBox({0, -0.5f, 0}, {40, 1, 40}),     ArenaBox({-5, 1.5f, 0}, {30, 3, 0.4f}),
                       ArenaBox({-15, 1.5f, -12}, {4, 3, 0.3f}), ArenaBox({-15, 1.5f, -16}, {4, 3, 0.3f}),
-                      ArenaBox({-13, 1.5f, -14}, {0.3f, 3, 4}), ArenaBox({-17, 1.5f, -14}, {0.3f, 3, 4})};
+                      ArenaBox({-13, 1.5f, -14}, {0.3f, 3, 4}), ArenaBox({-17, 1.5f, -14}, {0.3f, 3, 4}),
+                      ArenaBox({-15, 2.9f, 16}, {4, 0.2f, 4})};
+        Ladder ladder;
+        ladder.name = "Ladder";
+        ladder.bottom = {-15, 0, 13.7f};
+        ladder.top = {-15, 3, 13.7f};
+        l.ladders = {ladder};
         return l;
     }();
     return level;

@@ -313,3 +313,31 @@ TEST(EnemyBrainTest, SwitchedOnAgainItStartsAfreshOnPatrol) {
 }
 
 } // namespace s30::test
+
+namespace s30::test {
+
+TEST(EnemyBrainTest, AChaseToThePlatformClimbsItsLadder) {
+    AiArena arena;
+    EnemyBrain* brain = nullptr;
+    GameObject* shooter = nullptr;
+    arena.Load([&](Scene& s) {
+        // The player stands on the platform; the enemy waits under it, where the platform hides it.
+        shooter = &AiArena::Player(s, {-15, 3.0f, 16.5f}).player->gameObject();
+        brain = &arena.Enemy(s, {{-15, 0, 16}}, 0.0f, 30);
+    });
+    arena.world.godMode = true;
+    arena.Frames(kSecond);
+    ASSERT_FALSE(brain->seesPlayer());
+    HitLocation* torso = brain->gameObject().FindDescendant("Torso")->GetComponent<HitLocation>();
+    torso->ApplyHit(10.0f, {0, -1, 0}, shooter->WorldPosition(), shooter, true, false);
+    bool climbed = false;
+    const bool up = arena.FramesUntil(30 * kSecond, [&] {
+        climbed = climbed || brain->state() == BrainStateId::Climb;
+        return brain->gameObject().WorldPosition().y > 2.5f && brain->state() != BrainStateId::Climb;
+    });
+    EXPECT_TRUE(climbed);
+    EXPECT_TRUE(up);
+    EXPECT_TRUE(arena.FramesUntil(5 * kSecond, [&] { return brain->seesPlayer(); }));
+}
+
+} // namespace s30::test

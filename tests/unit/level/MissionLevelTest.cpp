@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/MissionTable.h"
+#include "platform/level/LadderLink.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/NavMesh.h"
 #include "platform/level/SolidQueries.h"
@@ -223,6 +224,36 @@ TEST(MissionLevelLayout, EveryCoverPointIsOnTheMeshBesideALowShield) {
         const glm::vec3 standing = point.position + glm::vec3(0.0f, 1.6f, 0.0f);
         EXPECT_TRUE(blocked(kneeling, kneeling + point.Toward() * 1.2f)) << at << "no shield toward its yaw";
         EXPECT_FALSE(blocked(standing, standing + point.Toward() * 3.0f)) << at << "cannot be fired over";
+    }
+}
+
+// Every ladder is part of the mesh: a walk from the ground before it to the floor it leads to climbs
+// it, and comes back down the same way.
+TEST(MissionLevelLayout, EveryLadderLinksTheGroundWithTheFloorAtItsTop) {
+    const auto loaded = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    auto mesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
+    ASSERT_TRUE(mesh.Ok()) << mesh.Error();
+    EXPECT_FALSE(loaded.Value().ladders.empty());
+    for (std::size_t i = 0; i < loaded.Value().ladders.size(); ++i) {
+        const Ladder& ladder = loaded.Value().ladders[i];
+        const LadderLink link = LinkOf(ladder);
+        const std::string at = "mission_level.json: /ladders/" + std::to_string(i) + ": ";
+        // From 3 m before the foot, and from 1 m into the floor at the top; also from the link's
+        // own ends, where a climb starts and ends.
+        const float yaw = glm::radians(ladder.yaw);
+        const glm::vec3 facing{std::sin(yaw), 0.0f, std::cos(yaw)};
+        const glm::vec3 ground = link.foot - facing * 3.0f;
+        const glm::vec3 floor = link.head + facing;
+        for (const auto& [from, to] : {std::pair{ground, floor}, std::pair{floor, ground},
+                                       std::pair{link.foot, floor}, std::pair{link.head, ground}}) {
+            const NavPath path = mesh.Value().FindPath(from, to);
+            EXPECT_TRUE(path.complete) << at << "no way along the link";
+            EXPECT_TRUE(std::find(path.linkFrom.begin(), path.linkFrom.end(), true) != path.linkFrom.end())
+                << at << "the way does not climb the ladder";
+            ASSERT_FALSE(path.corners.empty()) << at;
+            EXPECT_NEAR(path.corners.back().y, to.y, kVerticalTolerance) << at << "ends at the wrong height";
+        }
     }
 }
 
