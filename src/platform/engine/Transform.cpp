@@ -6,6 +6,12 @@
 namespace s30 {
 
 glm::quat EulerToQuat(const glm::vec3& e) {
+    // Most objects are unturned or only yawed: skip the sines of the zero angles (the product with
+    // an identity factor is exact, so the result is the same).
+    if (e.x == 0.0f && e.z == 0.0f) {
+        return e.y == 0.0f ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                           : glm::angleAxis(glm::radians(e.y), glm::vec3(0, 1, 0));
+    }
     const glm::quat qy = glm::angleAxis(glm::radians(e.y), glm::vec3(0, 1, 0));
     const glm::quat qx = glm::angleAxis(glm::radians(e.x), glm::vec3(1, 0, 0));
     const glm::quat qz = glm::angleAxis(glm::radians(e.z), glm::vec3(0, 0, 1));
@@ -43,8 +49,10 @@ glm::quat Transform::LocalRotation() const {
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(LocalRotation());
-    return glm::scale(m, localScale);
+    if (localEulerAngles != glm::vec3(0.0f)) {
+        m *= glm::mat4_cast(LocalRotation());
+    }
+    return localScale == glm::vec3(1.0f) ? m : glm::scale(m, localScale);
 }
 
 } // namespace s30

@@ -83,9 +83,22 @@ btCollisionObject* Collider::collisionObject() const {
 }
 
 bool Collider::PrepareBody() {
+    return FollowsObjectFrame() ? PrepareBodyAt(gameObject().WorldMatrix()) : PrepareBodyAt(glm::mat4(1.0f));
+}
+
+bool Collider::Refresh() {
+    if (!FollowsObjectFrame()) {
+        const bool rebuilt = PrepareBodyAt(glm::mat4(1.0f));
+        return WritePlacement() || rebuilt;
+    }
+    const glm::mat4 m = gameObject().WorldMatrix();
+    const bool rebuilt = PrepareBodyAt(m);
+    return PlaceAt(m) || rebuilt;
+}
+
+bool Collider::PrepareBodyAt(const glm::mat4& m) {
     glm::vec3 scale(1.0f);
     if (FollowsObjectFrame()) {
-        const glm::mat4 m = gameObject().WorldMatrix();
         scale = UsableScale(glm::vec3(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
                                       glm::length(glm::vec3(m[2]))));
     }
@@ -112,20 +125,36 @@ bool Collider::PrepareBody() {
     return true;
 }
 
-void Collider::WritePlacement() {
+bool Collider::WritePlacement() {
     if (!body) {
-        return;
+        return false;
+    }
+    if (FollowsObjectFrame()) {
+        return PlaceAt(gameObject().WorldMatrix());
     }
     btTransform placement;
-    if (FollowsObjectFrame()) {
-        const glm::mat4 m = gameObject().WorldMatrix();
-        placement.setOrigin(ToBt(glm::vec3(m * glm::vec4(LocalCenter(), 1.0f))));
-        placement.setRotation(ToBt(gameObject().WorldRotation()));
-    } else {
-        placement.setOrigin(ToBt(gameObject().WorldPosition() + LocalCenter()));
-        placement.setRotation(btQuaternion::getIdentity());
+    placement.setOrigin(ToBt(gameObject().WorldPosition() + LocalCenter()));
+    placement.setRotation(btQuaternion::getIdentity());
+    return Put(placement);
+}
+
+bool Collider::PlaceAt(const glm::mat4& m) {
+    if (!body) {
+        return false;
+    }
+    btTransform placement;
+    placement.setOrigin(ToBt(glm::vec3(m * glm::vec4(LocalCenter(), 1.0f))));
+    placement.setRotation(ToBt(gameObject().WorldRotation()));
+    return Put(placement);
+}
+
+bool Collider::Put(const btTransform& placement) {
+    const btTransform& now = body->object.getWorldTransform();
+    if (now.getOrigin() == placement.getOrigin() && now.getBasis() == placement.getBasis()) {
+        return false;
     }
     body->object.setWorldTransform(placement);
+    return true;
 }
 
 glm::vec3 Collider::ToShapeSpace(const glm::vec3& point) const {

@@ -15,6 +15,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btTransform;
 
 namespace s30 {
 
@@ -52,10 +53,18 @@ public:
     btCollisionObject* collisionObject() const;
     // Builds the Bullet object, or rebuilds its shape when its settings changed; true when rebuilt.
     bool PrepareBody();
-    // The Bullet object's placement: the object's world transform with the shape's centre offset.
-    void WritePlacement();
+    // The Bullet object's placement: the object's world transform with the shape's centre offset;
+    // false when it was there already.
+    bool WritePlacement();
+    // Both, with the object's world transform worked out once: whether the body moved or changed.
+    bool Refresh();
     void AttachedTo(PhysicsWorld* value) { world = value; }
     PhysicsWorld* attachedWorld() const { return world; }
+
+private:
+    bool PrepareBodyAt(const glm::mat4& worldMatrix);
+    bool PlaceAt(const glm::mat4& worldMatrix);
+    bool Put(const btTransform& placement);
 
 protected:
     // A new shape for the current settings and the object's world scale (absolute, non-zero).

@@ -128,9 +128,10 @@ void PhysicsWorld::Place(Collider& collider) {
     if (collider.attachedWorld() != this) {
         return;
     }
-    collider.PrepareBody();
-    collider.WritePlacement();
-    impl->world.updateSingleAabb(collider.collisionObject());
+    // Bodies that stand still keep their place in the broadphase.
+    if (collider.Refresh()) {
+        impl->world.updateSingleAabb(collider.collisionObject());
+    }
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
