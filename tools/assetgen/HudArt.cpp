@@ -2,6 +2,9 @@
 #include "ArtKit.h"
 #include "PixelFont.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace s30::assetgen {
 
 namespace {
@@ -205,6 +208,45 @@ void DrawHitMarker(Canvas& c) {
     Readable(c, Union(parts), Hex(0xfff1e0));
 }
 
+// Like the hit marker, longer and bolder, in red: the hit killed.
+void DrawKillMarker(Canvas& c) {
+    Vec2 m = c.Centre();
+    std::vector<Shape> parts;
+    for (int i = 0; i < 4; ++i) {
+        float a = pi / 4 + i * pi / 2;
+        Vec2 d{std::cos(a), std::sin(a)};
+        parts.push_back(Capsule(m + d * 7, m + d * 27, 3.4f));
+    }
+    Readable(c, Union(parts), Hex(0xff3b2a));
+}
+
+// A band bowed about a centre far below, bright in its middle and fading toward its ends.
+void DrawDamageArc(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height());
+    const float reach = h * 5.0f;
+    const Vec2 centre{w / 2, reach};
+    const Shape band =
+        Intersect(Ring(centre, reach - h * 0.45f, h * 0.22f), RectShape(w * 0.05f, 0, w * 0.95f, h));
+    const Paint fade = [w](Vec2 p) {
+        const float t = std::abs(p.x - w / 2) / (w * 0.45f);
+        return Color{1.0f, 0.24f, 0.14f, std::clamp(1.0f - t * t, 0.0f, 1.0f)};
+    };
+    c.Shadow(band, {0, 0}, h * 0.12f, Color{0.9f, 0.05f, 0.02f, 0.7f});
+    c.Fill(band, fade);
+}
+
+// White at the edges and corners, clear in the middle; the HUD tints it red and sets its opacity.
+void DrawPainVignette(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height());
+    const Vec2 m = c.Centre();
+    const Paint edge = [w, h, m](Vec2 p) {
+        const float dx = (p.x - m.x) / (w * 0.5f), dy = (p.y - m.y) / (h * 0.5f);
+        const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.5f) / 0.8f, 0.0f, 1.0f);
+        return Color{1, 1, 1, t * t * (3 - 2 * t)};
+    };
+    c.Fill(RectShape(0, 0, w, h), edge);
+}
+
 void DrawHealthFrame(Canvas& c) {
     float w = float(c.Width()), h = float(c.Height());
     Shape plate = RectShape(2, 2, w - 2, h - 3, 8);
@@ -329,6 +371,9 @@ void AddHudArt(MakerTable& t) {
     t.sprites["Graphics/UI/HUD/Pause"] = [](Canvas& c, Rng&) { DrawPause(c); };
     t.sprites["Graphics/UI/HUD/Crosshair"] = [](Canvas& c, Rng&) { DrawCrosshair(c); };
     t.sprites["Graphics/UI/HUD/HitMarker"] = [](Canvas& c, Rng&) { DrawHitMarker(c); };
+    t.sprites["Graphics/UI/HUD/KillMarker"] = [](Canvas& c, Rng&) { DrawKillMarker(c); };
+    t.sprites["Graphics/UI/HUD/DamageArc"] = [](Canvas& c, Rng&) { DrawDamageArc(c); };
+    t.sprites["Graphics/UI/HUD/PainVignette"] = [](Canvas& c, Rng&) { DrawPainVignette(c); };
     t.sprites["Graphics/UI/HUD/HealthFrame"] = [](Canvas& c, Rng&) { DrawHealthFrame(c); };
     t.sprites["Graphics/UI/HUD/HealthFill"] = [](Canvas& c, Rng&) { DrawHealthFill(c); };
     t.sprites["Graphics/UI/Touch/JoystickBase"] = [](Canvas& c, Rng&) { DrawJoystickBase(c); };

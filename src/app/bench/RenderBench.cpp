@@ -60,8 +60,10 @@ void RenderBench::LateUpdate(float, double) {
         return;
     }
     const double lap = double(frame++) * Engine::kFixedStep / kLapSeconds;
-    const BotAim::Angles view = BotAim::Of(path.Heading(lap));
-    camera->SetWorldPosition(path.Position(lap));
+    const glm::vec3 eye = path.Position(lap);
+    const glm::vec3 heading = path.Heading(lap);
+    const BotAim::Angles view = BotAim::Of(fight.Ready(engine) ? fight.Step(eye, heading) : heading);
+    camera->SetWorldPosition(eye);
     camera->SetWorldRotation(EulerToQuat({view.pitch, view.yaw, 0.0f}));
 }
 

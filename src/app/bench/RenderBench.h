@@ -1,14 +1,16 @@
 #pragma once
-// `strike30 --bench render [--frames F]`: mission 30 in a window with v-sync off, its 15 enemies
-// switched on and hunting a player who cannot be hurt (god mode), while the view flies a fixed loop
-// round the compound. It runs the usual services and the windowed frame presenter; each frame is
-// one engine frame of exactly 1/60 s of game time, so every run draws the same frames. After a
-// second of warm-up (shaders, first uploads) it times F frames and prints
+// `strike30 --bench render [--frames F]`: mission 30 in a window with v-sync off, a fight as played:
+// the player, who cannot be hurt (god mode), walks a fixed loop round the compound firing the rifle
+// at the nearest enemy ahead (see BenchFight.h), and its 15 enemies, alerted, fire back. It runs the usual
+// services and the windowed frame presenter; each frame is one engine frame of exactly 1/60 s of game time,
+// so every run draws the same frames. After a second of warm-up (shaders, first uploads) it times F frames
+// and prints
 //   bench render frames=F fps_median=… fps_p1=… rss_mb=…
 // with fps_p1 the first percentile of the per-frame rate.
 //
 // The bench is the engine subsystem that places the camera: after Update (where the player's look
 // places it) and before the frame is drawn.
+#include "app/bench/BenchFight.h"
 #include "app/bench/CameraSpline.h"
 #include "platform/engine/EngineSubsystem.h"
 
@@ -29,7 +31,8 @@ public:
     // Returns the exit status: 0, or 2 without a window.
     static int Run(RunServices& services, Console& console, int frames);
 
-    // Runs after Update: moves the camera to this frame's point of the loop, looking along it.
+    // Runs after Update: moves the player and the camera to this frame's point of the loop, looking
+    // at the enemy it fights or else along the loop.
     void LateUpdate(float deltaTime, double unscaledDelta) override;
 
 private:
@@ -37,6 +40,7 @@ private:
 
     Engine& engine;
     CameraSpline path;
+    BenchFight fight;
     long long frame = 0;
 };
 

@@ -224,7 +224,7 @@ void EnemyCharacter::Fire() {
         ShotEffects::EnemyShot(*muzzle, hit.point);
     }
     if (FpsPlayer* player = hit.object->GetComponentInParent<FpsPlayer>()) {
-        player->ApplyDamage(shotDamage);
+        player->ApplyDamageFrom(shotDamage, eye);
     } else {
         ShotEffects::LevelHit(engine(), hit.object, hit.point, hit.normal);
     }

@@ -43,6 +43,14 @@ bool FpsPlayer::grounded() const {
     return mover && mover->isGrounded();
 }
 
+void FpsPlayer::ApplyDamageFrom(float amount, glm::vec3 from) {
+    if (amount > 0.0f && std::isfinite(from.x + from.y + from.z)) {
+        ++hits;
+        hitFrom = from;
+    }
+    ApplyDamage(amount);
+}
+
 void FpsPlayer::ApplyDamage(float amount) {
     const FpsWorld* world = FpsWorld::Of(engine());
     if (world && world->godMode) {

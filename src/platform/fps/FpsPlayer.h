@@ -50,6 +50,11 @@ public:
 
     // Damage from enemies: nothing in god mode.
     void ApplyDamage(float amount);
+    // Enemy damage from `from` (a muzzle, a blast): as ApplyDamage, and counted with where it came
+    // from, god mode or not, for the HUD's damage direction.
+    void ApplyDamageFrom(float amount, glm::vec3 from);
+    int hitsTaken() const { return hits; }
+    glm::vec3 lastHitFrom() const { return hitFrom; }
     // Damage that god mode does not stop (the console's `damage`).
     void ApplyUnconditionalDamage(float amount);
 
@@ -67,6 +72,8 @@ public:
     void Update() override;
 
 private:
+    int hits = 0;
+    glm::vec3 hitFrom{0.0f};
     void Move(float dt);
     void SetCrouched(bool value);
     void Footsteps(float travelled);

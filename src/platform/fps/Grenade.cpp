@@ -118,7 +118,7 @@ void Grenade::HurtPlayer(glm::vec3 centre) const {
     // Measured to the chest, so a grenade at the feet does its full harm.
     const glm::vec3 chest = target->gameObject().WorldPosition() + glm::vec3(0.0f, 1.0f, 0.0f);
     const float d = std::max(0.0f, glm::distance(centre, chest) - 1.0f);
-    target->ApplyDamage(playerDamage * std::clamp(1.0f - d / radius, 0.0f, 1.0f));
+    target->ApplyDamageFrom(playerDamage * std::clamp(1.0f - d / radius, 0.0f, 1.0f), centre);
 }
 
 void Grenade::Explode() {

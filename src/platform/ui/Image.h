@@ -11,6 +11,9 @@ class Image : public Graphic {
 public:
     // Owned by the asset registry, which outlives every scene.
     const ImageData* sprite = nullptr;
+    // Turns the drawn sprite about its rect's pivot, counter-clockwise on screen (the rect itself,
+    // for layout and pointers, stays upright).
+    float rotationDegrees = 0.0f;
 
     // The sprite's name (the last part of its resource path), or empty without a sprite.
     std::string SpriteName() const { return sprite ? sprite->name : std::string(); }

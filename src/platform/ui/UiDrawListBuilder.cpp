@@ -162,6 +162,8 @@ void BuildUiDrawList(const Engine& engine, UiDrawList& out, const TextMeasurer& 
                 quad.uv = Mirrored(quad.uv, layout.scale);
                 quad.image = image->sprite;
                 quad.colour = colour;
+                quad.rotationDegrees = image->rotationDegrees;
+                quad.pivot = rect->pivot;
                 out.Add(quad);
             } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
                 UiQuad quad;

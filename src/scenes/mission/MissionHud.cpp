@@ -270,6 +270,7 @@ void BuildMissionHud(MissionParts& parts) {
     ui.levelManager = parts.levelManager;
     parts.levelManager->gameUI = &ui;
 
+    BuildCombatFeedback(parts, hud);
     BuildCentre(parts, hud, ui);
     BuildThumbControls(parts, hud, ui);
     BuildTopBar(parts, hud, ui);

@@ -51,6 +51,8 @@ void BuildMissionLevel(MissionParts& parts, const LevelData& level);
 void BuildMissionActors(MissionParts& parts, const LevelData& level);
 // The HUD panel (with GameUI) and the minimap.
 void BuildMissionHud(MissionParts& parts);
+// The combat feedback layer of the HUD (MissionFeedback.cpp).
+void BuildCombatFeedback(MissionParts& parts, GameObject& hud);
 // The pause, results, failure and rating panels.
 void BuildMissionPanels(MissionParts& parts);
 
