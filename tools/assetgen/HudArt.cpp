@@ -242,7 +242,8 @@ void DrawPainVignette(Canvas& c) {
     const Paint edge = [w, h, m](Vec2 p) {
         const float dx = (p.x - m.x) / (w * 0.5f), dy = (p.y - m.y) / (h * 0.5f);
         const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.5f) / 0.8f, 0.0f, 1.0f);
-        return Color{1, 1, 1, t * t * (3 - 2 * t)};
+        // Toward the middle a little darker, so the red deepens where it is thickest.
+        return Color{1, 0.8f + 0.2f * t, 0.8f + 0.2f * t, t * t * (3 - 2 * t)};
     };
     c.Fill(RectShape(0, 0, w, h), edge);
 }

@@ -43,7 +43,7 @@ void BuildCombatFeedback(MissionParts& parts, GameObject& hud) {
     feedback.arc = arc.GetComponent<Image>();
     feedback.killMarker = &Centred(ImageNode(root, "KillMarker", art, "Graphics/UI/HUD/KillMarker", kCentre,
                                              {0.0f, 0.0f}, {76.0f, 76.0f}));
-    Text& headshot = TextNode(root, "Headshot", "HEADSHOT", kCentre, {0.0f, -74.0f}, {320.0f, 44.0f}, 32.0f,
+    Text& headshot = TextNode(root, "Headshot", "HEADSHOT", kCentre, {0.0f, 70.0f}, {320.0f, 44.0f}, 32.0f,
                               TextAnchor::MiddleCenter, kGold);
     Centred(headshot.gameObject());
     feedback.headshot = &headshot;
