@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/fps/ViewModel.h"
 #include "platform/fps/Weapon.h"
+#include "platform/fps/WeaponDefinitions.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -30,7 +31,8 @@ void WeaponHud::Update() {
         shownWeapon = drawn;
         const Weapon* weapon = inventory->current();
         if (weaponName) {
-            weaponName->text = weapon ? weapon->spec.name : "";
+            const WeaponDefinition* definition = weapon ? FindWeaponDefinition(weapon->spec.name) : nullptr;
+            weaponName->text = definition ? std::string(definition->displayName) : std::string();
         }
         if (weaponIcon) {
             const ImageData* icon =

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/fps/ViewModel.h"
 #include "platform/fps/Weapon.h"
+#include "platform/fps/WeaponDefinitions.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/fps/WeaponModels.h"
 #include "platform/fps/WeaponTable.h"
@@ -51,7 +52,9 @@ ViewModel::Rig BuildRig(GameObject& root, const char* weaponName, float recoil, 
     rig.magazineOut = model.magazineOut;
     // The model's kick follows the weapon's: an ordinary rifle's round is 1.
     rig.kick = std::clamp(recoil, 0.3f, 3.0f) * 0.9f;
-    rig.scope = std::string_view(weaponName) == "AMRifle";
+    // The sniper rifle is aimed through its scope.
+    const WeaponDefinition* definition = FindWeaponDefinition(weaponName);
+    rig.scope = definition && definition->kind == WeaponKind::SniperRifle;
     return rig;
 }
 

@@ -181,6 +181,16 @@ inline constexpr auto kWeaponDefinitions = std::to_array<WeaponDefinition>({
 
 // The sidearm, and how many weapons the armoury sells.
 inline constexpr int kSidearmId = 0;
+
+// The row of the weapon with this framework name, or null.
+constexpr const WeaponDefinition* FindWeaponDefinition(std::string_view name) {
+    for (const WeaponDefinition& definition : kWeaponDefinitions) {
+        if (definition.name() == name) {
+            return &definition;
+        }
+    }
+    return nullptr;
+}
 inline constexpr int kArmouryWeaponCount = int(kWeaponDefinitions.size()) - 1;
 
 // Row n holds weapon n; the framework and the armoury index by it.

@@ -24,7 +24,7 @@ struct WeaponModel {
     glm::vec3 magazineOut{0.0f};
 };
 
-// The model of the weapon of that name (the names of WeaponTable); false for an unknown name.
+// The model of the weapon of that name (a weapon definition's name()); false for an unknown name.
 bool BuildWeaponModel(std::string_view weaponName, WeaponModel& out);
 
 } // namespace s30

@@ -38,15 +38,15 @@ const LookLighting& LightingFor(LightingLook look) {
         // Dusk: the sun low in the west, orange, long dim shade, the lamps coming on.
         Look({0.85f, -0.24f, -0.3f}, {1.0f, 0.6f, 0.36f}, 0.95f, {0.38f, 0.32f, 0.4f}, {0.74f, 0.56f, 0.46f},
              45.0f, 210.0f, {0.2f, 0.24f, 0.45f}, {1.0f, 0.52f, 0.28f}, 0.45f, {0.95f, 0.66f, 0.52f}, 1.1f,
-             1.1f),
+             1.0f),
         // Overcast: soft light from a grey sky, a close haze, no sun to be seen.
         Look({0.2f, -0.95f, 0.2f}, {0.86f, 0.88f, 0.92f}, 0.5f, {0.5f, 0.52f, 0.56f}, {0.66f, 0.68f, 0.7f},
              35.0f, 180.0f, {0.52f, 0.55f, 0.6f}, {0.2f, 0.2f, 0.2f}, 0.95f, {0.78f, 0.8f, 0.83f}, 0.8f,
              1.0f),
-        // Night: a faint blue moon, a dark haze, the compound lit by its own lamps.
+        // Night: a faint blue moon in a clear dark sky, a dark haze, the compound lit by its lamps.
         Look({-0.3f, -0.7f, -0.6f}, {0.5f, 0.6f, 0.85f}, 0.25f, {0.13f, 0.15f, 0.24f}, {0.06f, 0.07f, 0.11f},
-             30.0f, 160.0f, {0.02f, 0.03f, 0.08f}, {0.55f, 0.6f, 0.75f}, 0.15f, {0.2f, 0.22f, 0.3f}, 2.2f,
-             1.5f),
+             30.0f, 160.0f, {0.02f, 0.03f, 0.08f}, {0.55f, 0.6f, 0.75f}, 0.0f, {0.2f, 0.22f, 0.3f}, 2.2f,
+             1.0f),
     };
     return looks[std::size_t(look) < looks.size() ? std::size_t(look) : 1];
 }

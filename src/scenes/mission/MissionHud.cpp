@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/Weapon.h"
+#include "platform/fps/WeaponDefinitions.h"
 #include "platform/fps/WeaponInventory.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/Button.h"
@@ -153,10 +154,8 @@ WeaponHud& BuildWeaponCorner(MissionParts& parts, GameObject& hud, GameUI& ui, G
                            TextAnchor::MiddleCenter);
     if (parts.fps.inventory) {
         for (const Weapon* weapon : parts.fps.inventory->weapons) {
-            corner.icons.push_back(
-                weapon && art.assets
-                    ? art.assets->Sprite(std::string("Graphics/UI/Weapons/") + weapon->spec.name)
-                    : nullptr);
+            const WeaponDefinition* definition = weapon ? FindWeaponDefinition(weapon->spec.name) : nullptr;
+            corner.icons.push_back(definition && art.assets ? art.assets->Sprite(definition->art) : nullptr);
         }
     }
     corner.grenades = &TextNode(grenadeButton, "grenades", "3", kBottomRight, {-16.0f, -16.0f},
