@@ -3,8 +3,8 @@
 #   - bench/game (Google Benchmark): a mission-30 frame, a ray cast and a path query against the
 #     level, and the mission HUD's draw list (medians of five repetitions);
 #   - `strike30 --headless --bench mission=N` for missions 1, 15 and 30, the bot playing;
-#   - `strike30 --bench render` at 1280x720, in the current display or else under Xvfb with Mesa's
-#     llvmpipe.
+#   - `strike30 --bench render` at 1280x720 and `strike30 --bench startup`, in the current display
+#     or else under Xvfb with Mesa's llvmpipe.
 # Timings are only printed, never checked. S30_BENCH_BUILD names the build folder (build-release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,15 +29,22 @@ for mission in 1 15 30; do
   "$build/strike30" --headless --data "$(mktemp -d -p "$out")" --bench "mission=$mission" >>"$out/missions.txt"
 done
 
-render_cmd=("$build/strike30" --data "$(mktemp -d -p "$out")" --width 1280 --height 720 --bench render)
-if [ -n "${DISPLAY:-}" ]; then
-  "${render_cmd[@]}" >"$out/render.txt" 2>/dev/null || echo "bench render failed" >"$out/render.txt"
-elif command -v xvfb-run >/dev/null; then
-  GALLIUM_DRIVER=llvmpipe xvfb-run -a -s "-screen 0 1280x720x24" "${render_cmd[@]}" >"$out/render.txt" 2>/dev/null ||
-    echo "bench render failed" >"$out/render.txt"
-else
-  echo "bench render skipped: no display and no xvfb-run" >"$out/render.txt"
-fi
+# windowed NAME ARGS...: one windowed benchmark's line into $out/NAME.txt.
+windowed() {
+  local name=$1
+  shift
+  local cmd=("$build/strike30" --data "$(mktemp -d -p "$out")" "$@")
+  if [ -n "${DISPLAY:-}" ]; then
+    "${cmd[@]}" >"$out/$name.txt" 2>/dev/null || echo "bench $name failed" >"$out/$name.txt"
+  elif command -v xvfb-run >/dev/null; then
+    GALLIUM_DRIVER=llvmpipe xvfb-run -a -s "-screen 0 1280x720x24" "${cmd[@]}" >"$out/$name.txt" 2>/dev/null ||
+      echo "bench $name failed" >"$out/$name.txt"
+  else
+    echo "bench $name skipped: no display and no xvfb-run" >"$out/$name.txt"
+  fi
+}
+windowed render --width 1280 --height 720 --bench render
+windowed startup --bench startup
 
 row() { printf '| %-34s | %-64s |\n' "$1" "$2"; }
 row "benchmark" "figures"
@@ -54,3 +61,4 @@ while read -r line; do
   row "--bench mission=$mission" "${line#bench mission=$mission }"
 done <"$out/missions.txt"
 row "--bench render (1280x720)" "$(sed 's/^bench render //' "$out/render.txt")"
+row "--bench startup" "$(sed 's/^bench startup //' "$out/startup.txt")"

@@ -1,6 +1,7 @@
 #pragma once
-// The runs that are not play: `--bench mission=N`, `--bench render` and `--campaign`. They use the
-// run's services and console as a normal run does, but load their own first scene.
+// The runs that are not play: `--bench mission=N`, `--bench render`, `--bench startup` and
+// `--campaign`. They use the run's services and console as a normal run does, but load their own
+// first scene.
 #include <sstream>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "app/DevConsoleOverlay.h"
@@ -50,6 +51,14 @@ GameObject* FindCamera(const Engine& engine) {
     return camera;
 }
 
+// CPU time the calling thread has used, in milliseconds: it stops while the thread sleeps waiting
+// on the driver's rasteriser threads, which wall time would count.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 } // namespace
 
 RenderBench::RenderBench(Engine& e) : engine(e), path({kLoop.begin(), kLoop.end()}) {}
@@ -90,20 +99,31 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
 
     using Clock = std::chrono::steady_clock;
     FrameSamples rates;
+    FrameSamples mainThreadMs;
+    double timedSeconds = 0.0;
     for (int i = 0; i < kWarmUpFrames + frames && !engine.QuitRequested(); ++i) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         engine.Frame(Engine::kFixedStep);
+        const double cpuMs = ThreadCpuMilliseconds() - cpuStart;
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (i >= kWarmUpFrames && seconds > 0.0) {
             rates.Add(1.0 / seconds);
+            mainThreadMs.Add(cpuMs);
+            timedSeconds += seconds;
         }
     }
     engine.RemoveSubsystem(&presenter);
     engine.RemoveSubsystem(&bench);
     pump.onQuit = nullptr;
 
-    std::printf("bench render frames=%zu fps_median=%.1f fps_p1=%.1f rss_mb=%.1f\n", rates.count(),
-                rates.Median(), rates.Percentile(1.0), PeakMemory::ResidentMegabytes());
+    const glm::ivec2 size = kits.glRenderer()->DrawableSize();
+    const double meanFps = timedSeconds > 0.0 ? double(rates.count()) / timedSeconds : 0.0;
+    std::printf("bench render frames=%zu fps_median=%.1f fps_p1=%.1f rss_mb=%.1f fps_mean=%.1f main_ms=%.2f "
+                "size=%dx%d renderer=\"%s\"\n",
+                rates.count(), rates.Median(), rates.Percentile(1.0), PeakMemory::ResidentMegabytes(),
+                meanFps, mainThreadMs.Median(), size.x, size.y,
+                kits.glRenderer()->GetWindow().RendererName().c_str());
     std::fflush(stdout);
     return ready ? 0 : 1;
 }

@@ -5,8 +5,10 @@
 // services and the windowed frame presenter; each frame is one engine frame of exactly 1/60 s of game time,
 // so every run draws the same frames. After a second of warm-up (shaders, first uploads) it times F frames
 // and prints
-//   bench render frames=F fps_median=… fps_p1=… rss_mb=…
-// with fps_p1 the first percentile of the per-frame rate.
+//   bench render frames=F fps_median=… fps_p1=… rss_mb=… fps_mean=… main_ms=… size=WxH renderer="…"
+// with fps_p1 the first percentile of the per-frame rate, fps_mean the frames over the seconds they
+// took, main_ms the median of the main thread's CPU time per frame (docs/rendering.md), size the
+// drawable's pixels and renderer the driver's GL_RENDERER string.
 //
 // The bench is the engine subsystem that places the camera: after Update (where the player's look
 // places it) and before the frame is drawn.

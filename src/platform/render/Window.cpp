@@ -78,6 +78,11 @@ void Window::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+std::string Window::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window);
 }

@@ -36,6 +36,8 @@ public:
     SDL_Window* SdlWindow() const { return window; }
     GlApi Api() const { return api; }
     glm::ivec2 DrawableSize() const;
+    // The driver's GL_RENDERER string (for example "llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string RendererName() const;
     // False when the driver refuses the swap interval; the old setting stays.
     bool SetVsync(bool on);
     void SetFullscreen(bool on);
