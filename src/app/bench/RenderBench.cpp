@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/fps/FpsLook.h"
 #include "platform/input/SdlEventPump.h"
+#include "platform/render/GlRenderer.h"
 #include "scenes/SceneTable.h"
 
 namespace s30 {

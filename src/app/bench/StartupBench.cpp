@@ -77,6 +77,12 @@ bool Shown(const Engine& engine, std::string_view name) {
     return object && object->ActiveInHierarchy();
 }
 
+// Presses a button as a player would: a full-screen ad in the way is closed first.
+bool Press(Console& console, const std::string& path) {
+    return console.Execute("press " + path) ||
+           (console.Execute("ads close") && console.Execute("press " + path));
+}
+
 std::string Quoted(const std::string& text) {
     std::string out = "'";
     for (const char c : text) {
@@ -136,13 +142,12 @@ int RunFromSplash(Engine& engine, Console& console, FrameLoop& frames, const Com
     double longest = 0.0;
     if (!frames.RunUntilFrameWhere(
             [&] { return engine.scene().buildIndex() == kMenuScene && Shown(engine, "MenuUI"); }, longest) ||
-        !console.Execute("press MenuUI/Play") ||
-        !console.Execute("press LevelSelection/" + std::to_string(kMission))) {
+        !Press(console, "MenuUI/Play") || !Press(console, "LevelSelection/" + std::to_string(kMission))) {
         std::fprintf(stderr, "bench startup: the mission selection never came up\n");
         return 1;
     }
     const Clock::time_point play = Clock::now();
-    if (!console.Execute("press LevelSelection/Play")) {
+    if (!Press(console, "LevelSelection/Play")) {
         return 1;
     }
     // The first mission frame is the first that starts in the mission scene.
