@@ -71,7 +71,7 @@ public:
         }
     }
     ~MissionWorld() {
-        // As in a run: the commands' run state (FpsWorld, the bot) leaves the engine before it goes.
+        // As in a run: the console and its borrowings go before the run that owns the borrowed.
         context.reset();
         console.reset();
         services.reset();

@@ -80,6 +80,7 @@ int RunGame(const CommandLine& cl) {
     context.headless = cl.headless;
     FocusPause focus(engine, prefs);
     context.focus = &focus;
+    context.bot = &services.bot();
     context.runFrame = [&engine] { engine.Frame(1.0 / 60.0); };
     RegisterAllCommands(context);
 

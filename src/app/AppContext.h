@@ -1,13 +1,14 @@
 #pragma once
 // What console commands reach: the engine, the console itself, the preference store and the
-// platform services of this run. Each area of the game registers its commands from one function
-// listed in CommandTable.cpp.
+// run's objects they borrow (RunServices owns them; the FPS world is reached as an engine service). Each area
+// of the game registers its commands from one function listed in CommandTable.cpp.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace s30 {
 
+class Bot;
 class Console;
 class Engine;
 class FocusPause;
@@ -20,6 +21,8 @@ struct AppContext {
     bool headless = true;
     // Focus lost and regained, from the window or the console's `focus`.
     FocusPause* focus = nullptr;
+    // The run's autoplay bot; null in runs without one.
+    Bot* bot = nullptr;
     // Called by `log clear`: each kit that keeps a log adds its clearer.
     std::vector<std::function<void()>> logClearers;
     // Runs one frame for `frames` and `wait` (headless runs: exactly 1/60 s).

@@ -17,7 +17,8 @@ namespace s30 {
 
 FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState& i,
                                const DevConsoleOverlay& o, std::filesystem::path folder)
-    : engine(e), renderer(r), ui(u), input(i), overlay(o), screenshots(std::move(folder)) {}
+    : EngineSubsystem(FrameSlot::Render), engine(e), renderer(r), ui(u), input(i), overlay(o),
+      screenshots(std::move(folder)) {}
 
 void FramePresenter::Render() {
     if (input.GetKeyDown("f3")) {

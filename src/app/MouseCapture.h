@@ -13,7 +13,7 @@ class InputState;
 class MouseCapture : public EngineSubsystem {
 public:
     MouseCapture(Engine& engine, const InputState& input, const DevConsoleOverlay& console)
-        : engine(engine), input(input), console(console) {}
+        : EngineSubsystem(FrameSlot::Input), engine(engine), input(input), console(console) {}
     ~MouseCapture() override;
 
     // Step 2: captures or releases the mouse for this frame.

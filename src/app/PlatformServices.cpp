@@ -72,9 +72,9 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
     touch = std::make_unique<VirtualInput>();
     engine.Provide<VirtualInput>(touch.get());
 
-    // Frame-step order: SDL events, the joystick kit's fingers, the UI's pointers, then physics.
+    // Each subsystem takes its turn by its frame slot: SDL events, the joystick kit's fingers, the
+    // UI's pointers, then physics.
     uiSystem = std::make_unique<UiSystem>(engine);
-    engine.RemoveSubsystem(uiSystem.get());
     if (gl) {
         pump = std::make_unique<SdlEventPump>(gl->GetWindow().SdlWindow(), *inputState, *uiSystem);
         engine.AddSubsystem(pump.get());
@@ -87,7 +87,6 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
     });
     touchRouting = std::make_unique<TouchRouting>(*inputState, *touch);
     engine.AddSubsystem(touchRouting.get());
-    engine.AddSubsystem(uiSystem.get());
     physics->Install(engine);
     engine.AddSubsystem(inputState.get());
 }

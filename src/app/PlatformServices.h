@@ -1,9 +1,9 @@
 #pragma once
 // The platform kits one run uses, set up for its kind: the asset registry, the renderer (GL in a
-// window, null headless), shared meshes, the effect pools, the physics world, input, the UI system, the
-// joystick kit and, in a window, the SDL event pump. Each kit is provided to the engine as a service, and
-// those that take part in the frame are added as subsystems in frame-step order: SDL events, then the
-// joystick kit's touches, then the UI's queued pointers.
+// window, null headless), shared meshes, the effect pools, the physics world, input, the UI system,
+// the joystick kit and, in a window, the SDL event pump. Each kit is provided to the engine as a
+// service, and those that take part in the frame are added as subsystems, each in its frame slot
+// (FrameSlot.h): SDL events, then the joystick kit's touches, then the UI's queued pointers.
 #include <memory>
 #include <string>
 

@@ -9,7 +9,7 @@ class PreferenceStore;
 
 class RecordSafePoints final : public EngineSubsystem {
 public:
-    explicit RecordSafePoints(PreferenceStore& prefs) : prefs(prefs) {}
+    explicit RecordSafePoints(PreferenceStore& prefs) : EngineSubsystem(FrameSlot::Record), prefs(prefs) {}
 
     // After a scene has been loaded and its active objects have had Awake and OnEnable.
     void OnSceneLoaded(Scene& scene) override;

@@ -5,6 +5,8 @@
 
 #include "app/PlatformServices.h"
 #include "app/RecordStoreOpening.h"
+#include "app/bot/Bot.h"
+#include "app/commands/PlayerStatusHook.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
 #include "platform/ads/AdsSdk.h"
@@ -14,6 +16,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
+#include "platform/fps/FpsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
 
@@ -54,6 +57,9 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     safePoints = std::make_unique<RecordSafePoints>(*store);
     gameEngine.AddSubsystem(safePoints.get());
     adsRuntime->onApplicationPause = [this](bool paused) { safePoints->ApplicationPause(paused); };
+    fpsWorld = std::make_unique<FpsWorld>(gameEngine);
+    playerStatusHook = std::make_unique<PlayerStatusHook>(gameEngine);
+    autoplay = std::make_unique<Bot>(gameEngine);
 }
 
 RunServices::~RunServices() {

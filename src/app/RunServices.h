@@ -1,9 +1,11 @@
 #pragma once
-// Everything one run of the game owns besides the console: the player record, URL opening, the
-// configuration, the audio back end and system, the ad SDK, the engine, and the engine subsystems
-// that run audio, ads and the record's safe points. Back ends follow the kind of run: headless runs
-// get the null audio back end and no ad fill unless --ads says otherwise; a window gets OpenAL
-// (or the null back end when no device opens) and ads that fill half a second after each load.
+// Everything one run of the game owns; the console only borrows from it. The player record, URL
+// opening, the configuration, the audio back end and system, the ad SDK, the engine, and the engine
+// subsystems that run audio, ads, the record's safe points, the FPS framework's run state (god mode
+// and the AI switch last the run), the console's player hook and the autoplay bot. Each subsystem
+// takes its turn in the frame by its slot (FrameSlot.h), not by when it is made here. Back ends follow the
+// kind of run: headless runs get the null audio back end and no ad fill unless --ads says otherwise; a window
+// gets OpenAL (or the null back end when no device opens) and ads that fill half a second after each load.
 //
 // Invariant: the services the engine's objects use (record, audio system, SDK) are declared before
 // the engine and the subsystems after it; the destructor shuts the engine down first, so the scenes
@@ -27,7 +29,10 @@ class AdsSdk;
 class AudioBackend;
 class AudioRuntime;
 class AudioSystem;
+class Bot;
+class FpsWorld;
 class PlatformServices;
+class PlayerStatusHook;
 class PreferenceStore;
 
 // Whether the console reads a script (--exec, +commands, or the standard input of a headless run that
@@ -48,6 +53,7 @@ public:
     Engine& engine() { return gameEngine; }
     PreferenceStore& prefs() { return *store; }
     PlatformServices& platform() { return *kits; }
+    Bot& bot() { return *autoplay; }
 
 private:
     void SetUpAudio(bool headless);
@@ -67,6 +73,9 @@ private:
     std::unique_ptr<AdsRuntime> adsRuntime;
     std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<RecordSafePoints> safePoints;
+    std::unique_ptr<FpsWorld> fpsWorld;
+    std::unique_ptr<PlayerStatusHook> playerStatusHook;
+    std::unique_ptr<Bot> autoplay;
 };
 
 } // namespace s30

@@ -14,7 +14,8 @@ class Engine;
 
 class ScriptRunner : public EngineSubsystem {
 public:
-    ScriptRunner(Console& console, Engine& engine) : console(console), engine(engine) {}
+    ScriptRunner(Console& console, Engine& engine)
+        : EngineSubsystem(FrameSlot::Scripts), console(console), engine(engine) {}
 
     void AddLine(std::string line) { lines.push_back(std::move(line)); }
     // Holds the script for `frames` frames from the next one on.

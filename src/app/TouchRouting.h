@@ -16,7 +16,8 @@ class VirtualInput;
 
 class TouchRouting : public EngineSubsystem {
 public:
-    TouchRouting(InputState& input, VirtualInput& touch) : input(input), touch(touch) {}
+    TouchRouting(InputState& input, VirtualInput& touch)
+        : EngineSubsystem(FrameSlot::TouchRouting), input(input), touch(touch) {}
 
     // Step 2: new, moved and lifted fingers since the last frame, then the kit's frame values.
     void PollEvents(double unscaledDelta) override;

@@ -62,7 +62,8 @@ double ThreadCpuMilliseconds() {
 
 } // namespace
 
-RenderBench::RenderBench(Engine& e) : engine(e), path({kLoop.begin(), kLoop.end()}) {}
+RenderBench::RenderBench(Engine& e)
+    : EngineSubsystem(FrameSlot::Animation), engine(e), path({kLoop.begin(), kLoop.end()}) {}
 
 void RenderBench::LateUpdate(float, double) {
     GameObject* camera = FindCamera(engine);

@@ -7,7 +7,7 @@
 
 namespace s30 {
 
-Bot::Bot(Engine& e) : engine(e), pilot(e) {
+Bot::Bot(Engine& e) : EngineSubsystem(FrameSlot::Ai), engine(e), pilot(e) {
     engine.AddSubsystem(this);
 }
 

@@ -1,10 +1,9 @@
 // Console commands over the FPS framework: hits on enemy body parts, damage to the player, the
 // player's state, the input component, the run's god-mode and AI switches, and teleporting.
 //
-// The framework's run state (FpsWorld) is made here and lives as long as these commands, that is
-// for the whole run, so god mode and the AI switch survive scene loads.
+// The framework's run state (FpsWorld) belongs to the run (RunServices); the commands borrow it
+// through the engine each time they run, so god mode and the AI switch survive scene loads.
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "app/AppContext.h"
@@ -42,6 +41,14 @@ template <class T> T* FindComponent(const Engine& engine) {
         }
     });
     return active ? active : inactive;
+}
+
+FpsWorld& RequireWorld(const Engine& engine) {
+    FpsWorld* world = FpsWorld::Of(engine);
+    if (!world) {
+        throw ConsoleError{"this run has no FPS world"};
+    }
+    return *world;
 }
 
 FpsPlayer& RequirePlayer(const Engine& engine) {
@@ -118,10 +125,9 @@ std::string DescribeInput(const FpsInput& in) {
 } // namespace
 
 void RegisterFpsCommands(AppContext& c) {
-    auto world = std::make_shared<FpsWorld>(c.engine);
     Console& con = c.console;
 
-    con.Register("hit", "hit I PART DAMAGE DIST [explosion] [npc]", [&c, world](const CommandArgs& a) {
+    con.Register("hit", "hit I PART DAMAGE DIST [explosion] [npc]", [&c](const CommandArgs& a) {
         const char* usage = "hit I PART DAMAGE DIST [explosion] [npc]";
         a.Expect(4, 6, usage);
         bool explosion = false;
@@ -135,7 +141,7 @@ void RegisterFpsCommands(AppContext& c) {
                 throw ConsoleError{"unknown flag '" + a[i] + "' (explosion, npc)"};
             }
         }
-        GameObject* group = world->currentEnemyGroup;
+        GameObject* group = RequireWorld(c.engine).currentEnemyGroup;
         if (!group) {
             throw ConsoleError{"no current enemy group"};
         }
@@ -168,10 +174,10 @@ void RegisterFpsCommands(AppContext& c) {
         RequirePlayer(c.engine).ApplyUnconditionalDamage(FiniteArg(a, 0, "amount"));
     });
 
-    con.Register("player", "player", [&c, world](const CommandArgs& a) {
+    con.Register("player", "player", [&c](const CommandArgs& a) {
         a.Expect(0, 0, "player");
-        if (world->playerStatus) {
-            c.console.Print(world->playerStatus());
+        if (const FpsWorld& world = RequireWorld(c.engine); world.playerStatus) {
+            c.console.Print(world.playerStatus());
             return;
         }
         const FpsPlayer& player = RequirePlayer(c.engine);
@@ -190,9 +196,9 @@ void RegisterFpsCommands(AppContext& c) {
     });
 
     con.Register("god", "god on|off",
-                 [world](const CommandArgs& a) { world->godMode = OnOff(a, "god on|off"); });
+                 [&c](const CommandArgs& a) { RequireWorld(c.engine).godMode = OnOff(a, "god on|off"); });
     con.Register("ai", "ai on|off",
-                 [world](const CommandArgs& a) { world->aiEnabled = OnOff(a, "ai on|off"); });
+                 [&c](const CommandArgs& a) { RequireWorld(c.engine).aiEnabled = OnOff(a, "ai on|off"); });
 
     con.Register("teleport", "teleport X Y Z", [&c](const CommandArgs& a) {
         a.Expect(3, 3, "teleport X Y Z");
@@ -205,9 +211,9 @@ void RegisterFpsCommands(AppContext& c) {
         }
     });
 
-    con.Register("enemies", "enemies", [&c, world](const CommandArgs& a) {
+    con.Register("enemies", "enemies", [&c](const CommandArgs& a) {
         a.Expect(0, 0, "enemies");
-        const GameObject* group = world->currentEnemyGroup;
+        const GameObject* group = RequireWorld(c.engine).currentEnemyGroup;
         if (!group) {
             return;
         }

@@ -1,17 +1,16 @@
 // Console commands over the game's own first-person controller (the training ground): `player`
-// answers for it through the FPS commands' player-status hook, and `teleport` moves it. In scenes
-// without it both behave as the FPS commands do, for the framework's player. `look` sets the view of
-// either controller.
+// answers for it through the FPS commands' player-status hook (PlayerStatusHook.h), and `teleport`
+// moves it. In scenes without it both behave as the FPS commands do, for the framework's player.
+// `look` sets the view of either controller.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "app/AppContext.h"
+#include "app/commands/PlayerStatusHook.h"
 #include "app/console/Console.h"
 #include "app/console/ConsolePaths.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineSubsystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
@@ -41,40 +40,6 @@ std::string Status(const playercontroller& player) {
            " pos=" + FormatVec3(player.gameObject().WorldPosition()) +
            " grounded=" + FormatBool(player.Grounded());
 }
-
-// The FPS world drops its player-status hook before each scene unloads; this puts it back after
-// every load of a scene that has the game's own controller.
-class PlayerStatusHook : public EngineSubsystem {
-public:
-    explicit PlayerStatusHook(Engine& e) : engine(e) {
-        engine.AddSubsystem(this);
-        Install();
-    }
-    ~PlayerStatusHook() override { engine.RemoveSubsystem(this); }
-    PlayerStatusHook(const PlayerStatusHook&) = delete;
-    PlayerStatusHook& operator=(const PlayerStatusHook&) = delete;
-
-    // After a scene has loaded: answers `player` for its controller, if it has one.
-    void OnSceneLoaded(Scene& /*scene*/) override { Install(); }
-
-private:
-    void Install() {
-        FpsWorld* world = FpsWorld::Of(engine);
-        if (!world || !FindActive<playercontroller>(engine)) {
-            return;
-        }
-        Engine* e = &engine;
-        world->playerStatus = [e] {
-            const playercontroller* player = FindActive<playercontroller>(*e);
-            if (!player) {
-                throw ConsoleError{"the player is dead"};
-            }
-            return Status(*player);
-        };
-    }
-
-    Engine& engine;
-};
 
 float FiniteArg(const CommandArgs& a, std::size_t i, const char* what) {
     const float v = a.Float(i);
@@ -118,11 +83,38 @@ void SetLook(const Engine& engine, float yaw, float pitchUp) {
 
 } // namespace
 
+PlayerStatusHook::PlayerStatusHook(Engine& e) : EngineSubsystem(FrameSlot::Ai), engine(e) {
+    engine.AddSubsystem(this);
+    Install();
+}
+
+PlayerStatusHook::~PlayerStatusHook() {
+    engine.RemoveSubsystem(this);
+}
+
+void PlayerStatusHook::OnSceneLoaded(Scene& /*scene*/) {
+    Install();
+}
+
+void PlayerStatusHook::Install() {
+    FpsWorld* world = FpsWorld::Of(engine);
+    if (!world || !FindActive<playercontroller>(engine)) {
+        return;
+    }
+    Engine* e = &engine;
+    world->playerStatus = [e] {
+        const playercontroller* player = FindActive<playercontroller>(*e);
+        if (!player) {
+            throw ConsoleError{"the player is dead"};
+        }
+        return Status(*player);
+    };
+}
+
 void RegisterPlayerCommands(AppContext& c) {
-    auto hook = std::make_shared<PlayerStatusHook>(c.engine);
     // Replaces the FPS commands' teleport, which knows only the framework's player; so these are
     // registered after them (CommandTable.cpp).
-    c.console.Register("teleport", "teleport X Y Z", [&c, hook](const CommandArgs& a) {
+    c.console.Register("teleport", "teleport X Y Z", [&c](const CommandArgs& a) {
         a.Expect(3, 3, "teleport X Y Z");
         const glm::vec3 to{FiniteArg(a, 0, "x"), FiniteArg(a, 1, "y"), FiniteArg(a, 2, "z")};
         GameObject& body = PlayerBody(c.engine);

@@ -41,7 +41,7 @@ Text& Label(GameObject& parent, const char* name, const char* text, glm::vec2 an
 } // namespace
 
 AdOverlay::AdOverlay(Engine& e, AdsSdk& s, const ImageData* white, const ImageData* card)
-    : engine(e), sdk(s) {
+    : EngineSubsystem(FrameSlot::Ads), engine(e), sdk(s) {
     GameObject& root = engine.persistentScene().CreateRoot("AdOverlay");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.sortOrder = 1000;

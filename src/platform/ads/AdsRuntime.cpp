@@ -7,7 +7,7 @@
 namespace s30 {
 
 AdsRuntime::AdsRuntime(Engine& _engine, AdsSdk& _sdk, AudioSystem* _audio)
-    : engine(_engine), sdk(_sdk), audio(_audio) {
+    : EngineSubsystem(FrameSlot::Ads), engine(_engine), sdk(_sdk), audio(_audio) {
     sdk.SetApplicationPauseHandler([this](bool paused) { ApplicationPause(paused); });
     engine.Provide<AdsRuntime>(this);
     engine.AddSubsystem(this);

@@ -10,7 +10,8 @@
 
 namespace s30 {
 
-AudioRuntime::AudioRuntime(Engine& _engine, AudioSystem& _system) : engine(_engine), system(_system) {
+AudioRuntime::AudioRuntime(Engine& _engine, AudioSystem& _system)
+    : EngineSubsystem(FrameSlot::Audio), engine(_engine), system(_system) {
     engine.Provide<AudioSystem>(&system);
     engine.Provide<AudioRuntime>(this);
     engine.AddSubsystem(this);

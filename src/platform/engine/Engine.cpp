@@ -13,7 +13,9 @@ Engine::Engine() : persistent(std::make_unique<Scene>(*this, -1, "Persistent")) 
     Seed(0);
 }
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 void Engine::Shutdown() {
     if (current) {
@@ -43,7 +45,13 @@ void Engine::Seed(uint64_t value) {
 }
 
 void Engine::AddSubsystem(EngineSubsystem* subsystem) {
-    subsystems.push_back(subsystem);
+    if (std::find(subsystems.begin(), subsystems.end(), subsystem) != subsystems.end()) {
+        return;
+    }
+    // After every subsystem of its slot and the slots before it.
+    auto at = std::upper_bound(subsystems.begin(), subsystems.end(), subsystem->slot(),
+                               [](FrameSlot slot, const EngineSubsystem* s) { return slot < s->slot(); });
+    subsystems.insert(at, subsystem);
 }
 
 void Engine::RemoveSubsystem(EngineSubsystem* subsystem) {
@@ -225,9 +233,12 @@ void Engine::Frame(double unscaledDelta) {
         SwitchScene(next);
     }
 
-    // 8. Render.
+    // 8. Render, then the end of the frame's per-frame state.
     for (std::size_t i = 0; i < subsystems.size(); ++i) {
         subsystems[i]->Render();
+    }
+    for (std::size_t i = 0; i < subsystems.size(); ++i) {
+        subsystems[i]->EndFrame();
     }
 }
 

@@ -11,7 +11,7 @@
 //  5. Start where due, then Update;
 //  6. due timed sequences, in the order they began waiting;
 //  7. deferred destroys, then a requested scene load;
-//  8. render.
+//  8. render (then the subsystems' end of frame).
 // Invocations run before Update so that a clock tick that writes "0:00" is seen by an Update of the
 // same frame. While frames are held (a full-screen ad covers the game) steps 3-6 are skipped and game
 // time stands still; unscaled time and the subsystems' event polling go on.
@@ -109,6 +109,7 @@ public:
         auto it = services.find(std::type_index(typeid(T)));
         return it == services.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // A subsystem joins the frame in its slot (FrameSlot.h), after those already in that slot.
     void AddSubsystem(EngineSubsystem* subsystem);
     void RemoveSubsystem(EngineSubsystem* subsystem);
 

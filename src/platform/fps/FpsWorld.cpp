@@ -4,7 +4,7 @@
 
 namespace s30 {
 
-FpsWorld::FpsWorld(Engine& owner) : engine(owner) {
+FpsWorld::FpsWorld(Engine& owner) : EngineSubsystem(FrameSlot::Ai), engine(owner) {
     engine.Provide<FpsWorld>(this);
     engine.AddSubsystem(this);
 }

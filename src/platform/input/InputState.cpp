@@ -28,7 +28,7 @@ void InputState::Held::Set(std::string_view name, bool down) {
     }
 }
 
-InputState::InputState(Platform platform) : runningPlatform(platform) {}
+InputState::InputState(Platform platform) : EngineSubsystem(FrameSlot::Input), runningPlatform(platform) {}
 
 void InputState::SetKey(std::string_view name, bool down) {
     if (IsKeyName(name)) {
@@ -257,10 +257,6 @@ bool InputState::GetButtonUp(std::string_view name) const {
 bool InputState::HasBinding(std::string_view name) const {
     return std::any_of(kDefaultBindings.begin(), kDefaultBindings.end(),
                        [&](const InputBinding& b) { return b.name == name; });
-}
-
-void InputState::Render() {
-    EndFrame();
 }
 
 void InputState::EndFrame() {

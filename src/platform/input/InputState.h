@@ -4,7 +4,7 @@
 //
 // Events come from the SDL event pump (step 2 of a frame) or from the console between frames, and
 // are seen at once. "Pressed" and "released" flags and the mouse motion last until the end of the
-// frame they were seen in (step 8), so a key pressed and released within one frame still reads as
+// frame they were seen in (after step 8), so a key pressed and released within one frame still reads as
 // pressed for that frame's Update. No SDL here: headless runs use this alone.
 #include <functional>
 #include <glm/glm.hpp>
@@ -66,10 +66,10 @@ public:
     bool GetButtonUp(std::string_view name) const;
     bool HasBinding(std::string_view name) const;
 
-    // Step 8: ends the frame's pressed and released flags and mouse motion.
-    void Render() override;
-    // Per-frame flags as Render clears them; for callers that run frames without the engine.
-    void EndFrame();
+    // After step 8: ends the frame's pressed and released flags and mouse motion, once everything
+    // of the frame (the presenter's F3 and F12 included) has read them. Also for callers that run
+    // frames without the engine.
+    void EndFrame() override;
 
 private:
     struct Held {

@@ -34,7 +34,8 @@ float AxisValue(Sint16 raw, bool trigger) {
 
 } // namespace
 
-SdlEventPump::SdlEventPump(SDL_Window* w, InputState& in, UiSystem& u) : window(w), input(in), ui(u) {
+SdlEventPump::SdlEventPump(SDL_Window* w, InputState& in, UiSystem& u)
+    : EngineSubsystem(FrameSlot::Input), window(w), input(in), ui(u) {
     // Each device reports once: no touches made from the mouse, no mouse made from touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -74,7 +74,7 @@ struct CapsuleQuery {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : EngineSubsystem(FrameSlot::Physics), impl(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     if (impl->engine) {

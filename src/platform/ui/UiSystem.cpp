@@ -30,7 +30,7 @@ glm::vec2 Centre(const Selectable& widget) {
 
 } // namespace
 
-UiSystem::UiSystem(Engine& owner) : engine(owner) {
+UiSystem::UiSystem(Engine& owner) : EngineSubsystem(FrameSlot::Ui), engine(owner) {
     engine.Provide<UiSystem>(this);
     engine.Provide<AnimationLog>(&animations);
     engine.AddSubsystem(this);

@@ -31,6 +31,29 @@ TEST(InputStateTest, AHeldKeyStaysHeldAcrossFramesAndRepeatsDoNotPressAgain) {
     engine.RemoveSubsystem(&input);
 }
 
+// What draws the frame reads its key presses (the window's F3 and F12): they end after rendering.
+TEST(InputStateTest, AKeyPressedInAFrameStillReadsPressedWhenTheFrameIsRendered) {
+    class KeyReader : public EngineSubsystem {
+    public:
+        explicit KeyReader(const InputState& input) : EngineSubsystem(FrameSlot::Render), input(input) {}
+        void Render() override { seen.push_back(input.GetKeyDown("f12")); }
+        const InputState& input;
+        std::vector<bool> seen;
+    };
+    Engine engine;
+    InputState input;
+    KeyReader reader(input);
+    engine.AddSubsystem(&reader);
+    engine.AddSubsystem(&input);
+    input.SetKey("f12", true);
+    input.SetKey("f12", false);
+    engine.Frame(1.0 / 60.0);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(reader.seen, (std::vector<bool>{true, false}));
+    engine.RemoveSubsystem(&input);
+    engine.RemoveSubsystem(&reader);
+}
+
 TEST(InputStateTest, NamedAxesSumTheirSourcesWithinOneUnit) {
     struct Case {
         const char* what;
