@@ -5,8 +5,8 @@
 // switched off, the step it replaced is put back. It stays on across scene loads and takes over
 // each new mission's player as the scene arrives.
 //
-// One per run, made by the console's bot commands; it is an engine subsystem only to hear about
-// scene changes.
+// One per run, owned by RunServices and borrowed by the console; it is an engine subsystem only to
+// hear about scene changes.
 #include <functional>
 
 #include "app/bot/BotPilot.h"
