@@ -60,7 +60,8 @@ template <class T> T& NextSlot(std::vector<T>& pool, std::size_t& next) {
 
 Effects::Effects(Engine& e) : Effects(e, Budget{}) {}
 
-Effects::Effects(Engine& e, Budget budget) : engine(e), sizes(budget), random(0x5eedf00du) {
+Effects::Effects(Engine& e, Budget budget)
+    : EngineSubsystem(FrameSlot::Animation), engine(e), sizes(budget), random(0x5eedf00du) {
     // Every pool keeps at least one slot, so reuse never divides by zero.
     decalPool.resize(std::max<std::size_t>(sizes.decals, 1));
     particlePool.resize(std::max<std::size_t>(sizes.particles, 1));
