@@ -52,7 +52,8 @@ GameObject& ResolvePath(const Engine& engine, std::string_view path) {
     }
     std::string list = std::to_string(matches.size()) + " objects match '" + std::string(path) + "':";
     for (const GameObject* m : matches) {
-        list += " " + m->Path();
+        list += ' ';
+        list += m->Path();
     }
     throw ConsoleError{list};
 }
