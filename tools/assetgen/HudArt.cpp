@@ -197,27 +197,25 @@ void DrawCrosshair(Canvas& c) {
     Readable(c, marks, Palette::Cream());
 }
 
-void DrawHitMarker(Canvas& c) {
+// Four strokes on the diagonals about the centre, from `inner` to `outer`.
+void DrawDiagonalCross(Canvas& c, float inner, float outer, float width, Color colour) {
     Vec2 m = c.Centre();
     std::vector<Shape> parts;
     for (int i = 0; i < 4; ++i) {
         float a = pi / 4 + i * pi / 2;
         Vec2 d{std::cos(a), std::sin(a)};
-        parts.push_back(Capsule(m + d * 9, m + d * 24, 2.4f));
+        parts.push_back(Capsule(m + d * inner, m + d * outer, width));
     }
-    Readable(c, Union(parts), Hex(0xfff1e0));
+    Readable(c, Union(parts), colour);
+}
+
+void DrawHitMarker(Canvas& c) {
+    DrawDiagonalCross(c, 9, 24, 2.4f, Hex(0xfff1e0));
 }
 
 // Like the hit marker, longer and bolder, in red: the hit killed.
 void DrawKillMarker(Canvas& c) {
-    Vec2 m = c.Centre();
-    std::vector<Shape> parts;
-    for (int i = 0; i < 4; ++i) {
-        float a = pi / 4 + i * pi / 2;
-        Vec2 d{std::cos(a), std::sin(a)};
-        parts.push_back(Capsule(m + d * 7, m + d * 27, 3.4f));
-    }
-    Readable(c, Union(parts), Hex(0xff3b2a));
+    DrawDiagonalCross(c, 7, 27, 3.4f, Hex(0xff3b2a));
 }
 
 // A band bowed about a centre far below, bright in its middle and fading toward its ends.
