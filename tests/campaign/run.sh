@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole campaign from a fresh record, played by the bot through the menus: every one of the 30
-# missions must be won, each with at least one star, and the run must end with status 0.
+# missions must be won, each with all three stars, and the run must end with status 0.
 set -u
 exe=$1
 data=$(mktemp -d)
@@ -16,8 +16,8 @@ if [ "$status" != 0 ]; then
   fail=1
 fi
 for n in $(seq 1 30); do
-  if ! grep -Eq "^mission=$n result=won stars=[1-3] " "$data/stdout"; then
-    echo "mission $n was not won with a star"
+  if ! grep -Eq "^mission=$n result=won stars=3 " "$data/stdout"; then
+    echo "mission $n was not won with three stars"
     fail=1
   fi
 done

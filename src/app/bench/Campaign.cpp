@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/WeaponChoice.h"
@@ -24,6 +25,8 @@ constexpr int kResultsFrames = 10 * kFramesPerSecond;
 // A scene load takes effect at the end of the frame in which it is asked for.
 constexpr int kLoadFrames = 10;
 constexpr int kMissionMarginSeconds = 15;
+// A mission is looked at twice a second; its endings run their own course meanwhile.
+constexpr int kMissionPoll = 30;
 
 std::string Name(std::size_t weapon) {
     return WeaponTable::Specs()[weapon].name;
@@ -31,6 +34,17 @@ std::string Name(std::size_t weapon) {
 
 float Score(std::size_t weapon) {
     return WeaponChoice::Score(WeaponTable::Specs()[weapon]);
+}
+
+// The obtained figure of a results line, "<obtained>/<required>", the obtained part wrapped in a
+// colour tag when it met the requirement.
+std::optional<int> Obtained(std::string_view result) {
+    if (result.starts_with("<color=")) {
+        const std::size_t open = result.find('>');
+        result.remove_prefix(open == std::string_view::npos ? result.size() : open + 1);
+        return HudText::Before(result, '<');
+    }
+    return HudText::Before(result, '/');
 }
 
 } // namespace
@@ -170,6 +184,8 @@ Campaign::Outcome Campaign::ReadResults(bool won) {
     }
     out.gold = AskInt("text SuccessMenu/goldReward");
     out.cash = AskInt("text SuccessMenu/cashReward");
+    // The clock exactly as the results screen scored it.
+    out.secondsLeft = Obtained(Ask("text SuccessMenu/time")).value_or(0);
     return out;
 }
 
@@ -180,13 +196,13 @@ std::optional<Campaign::Outcome> Campaign::PlayMission() {
         [this] {
             return Active("Canvas/SuccessMenu") || Active("Canvas/FailMenu") || Active("Canvas/RateMenu");
         },
-        limit);
+        limit, kMissionPoll);
     if (!decided) {
         return std::nullopt;
     }
-    // The clock as the results screen reads it, before it ticks on behind the panel.
-    const int secondsLeft = HudText::SecondsLeft(Ask("text MainPanel/time")).value_or(0);
     const bool won = Active("Canvas/SuccessMenu");
+    // A loss: the clock when the failure panel came up (a won mission reads the results' own).
+    const int clock = HudText::SecondsLeft(Ask("text MainPanel/time")).value_or(0);
     if (won) {
         // The results count the rewards up and credit them; then their buttons work (and, a second
         // later, the rating prompt would take over).
@@ -197,7 +213,9 @@ std::optional<Campaign::Outcome> Campaign::PlayMission() {
         }
     }
     Outcome out = ReadResults(won);
-    out.secondsLeft = secondsLeft;
+    if (!won) {
+        out.secondsLeft = clock;
+    }
     return out;
 }
 

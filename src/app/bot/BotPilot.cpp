@@ -82,7 +82,7 @@ int BotPilot::RoundsLeft() const {
     return rounds;
 }
 
-bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range) const {
+bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range, bool headOnly) const {
     RaycastHit hit;
     if (!(range > 0.0f) || !physics->Raycast(eye, direction, range, FpsLayers::kPlayerShotMask, hit) ||
         !hit.object) {
@@ -90,7 +90,7 @@ bool BotPilot::WouldHit(glm::vec3 eye, glm::vec3 direction, float range) const {
     }
     const auto* location = hit.object->GetComponent<HitLocation>();
     const CharacterDamage* owner = location ? location->characterDamage() : nullptr;
-    return owner && owner->hitPoints > 0.0f;
+    return owner && owner->hitPoints > 0.0f && (!headOnly || location->region == BodyRegion::Head);
 }
 
 void BotPilot::SelectWeapon(const Frame& f, bool fighting, FpsInput& in) {
@@ -134,6 +134,11 @@ BotPilot::Sight BotPilot::Look(const Frame& f, const Enemy& t, int enemiesLeft) 
     const float share = kRoundsShare * float(RoundsLeft()) / float(enemiesLeft);
     s.reach = f.spec && s.seen ? WeaponChoice::Reach(*f.spec, t.damage->hitPoints, share, s.head, s.body)
                                : WeaponChoice::kPointBlank;
+    // Healthy and in no hurry, the bot walks up for a headshot, which only counts from close by.
+    s.headHunt = s.head && !f.push && player->hitPoints >= kHeadHuntHitPoints;
+    if (s.headHunt) {
+        s.reach = std::min(s.reach, kHeadShotDistance);
+    }
     return s;
 }
 
@@ -198,8 +203,9 @@ void BotPilot::Fill(FpsInput& in) {
 
     // Fire only while the centre of the view lands on a living enemy within reach (the same reach
     // holds for any enemy the view crosses); pushed for time, the bot fires at any range.
-    const float fireRange = f.push ? s.range : std::min(s.range, s.reach + kReachSlack);
-    in.fireHeld = !reloading && WouldHit(f.eye, BotAim::Direction(turned), fireRange);
+    const float fireRange =
+        f.push ? s.range : std::min(s.range, s.headHunt ? s.reach : s.reach + kReachSlack);
+    in.fireHeld = !reloading && WouldHit(f.eye, BotAim::Direction(turned), fireRange, s.headHunt);
     in.zoomHeld = s.seen && s.distance > kZoomDistance && !reloading;
 
     const bool crouch = Manoeuvre(f, t, s, reloading, direction, moving);
@@ -216,7 +222,7 @@ void BotPilot::Fill(FpsInput& in) {
     const glm::vec3 right{forward.z, 0.0f, -forward.x};
     in.moveX = glm::dot(direction, right);
     in.moveY = glm::dot(direction, forward);
-    in.sprintHeld = !crouch && in.moveY > 0.7f && (!s.seen || f.push);
+    in.sprintHeld = !crouch && in.moveY > 0.7f && (!s.seen || f.push || s.headHunt);
 }
 
 } // namespace s30

@@ -5,12 +5,14 @@
 //
 // It knows where the current group's enemies are. It walks the navigation mesh toward the nearest
 // living one (by walking distance), or fights the nearest one in sight: it turns toward the enemy's
-// head (or chest, past the distance its weapon keeps shots on a head) at a bounded rate, holds zoom,
-// and fires only while the ray through the centre of the view would land on a living enemy's hit
-// box. Within its weapon's range it stops advancing and strafes, which makes it harder to hit. When
-// hurt it crouches while reloading, and fights crouched where the enemy stays in sight. Out of a
-// fight it reloads half-empty magazines and draws the best held weapon. As the clock runs short for
-// the enemies left it pushes: it sprints to every target, fights on the move and never crouches.
+// head (its chest when only that shows) at a bounded rate, holds zoom, and fires only while the ray
+// through the centre of the view would land on a living enemy's hit box within reach, the distance
+// from which the rounds it can spare on this enemy can be expected to bring it down. Healthy and in
+// no hurry, it walks up to within headshot range and fires at the head alone. In a fight it stops
+// advancing and strafes, which makes it harder to hit. When hurt it crouches while reloading, and
+// fights crouched where the enemy stays in sight. Out of a fight it reloads half-empty magazines and
+// draws the best held weapon. As the clock runs short for the enemies left it pushes: it sprints to
+// every target, fights on the move and never crouches.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -78,6 +80,8 @@ private:
         float distance = 0.0f;
         // How far off it may fight this enemy with the rounds it can spare.
         float reach = 0.0f;
+        // Closing in to fire at the head only.
+        bool headHunt = false;
     };
 
     bool Bind(FpsInput& input);
@@ -102,7 +106,8 @@ private:
     void SelectWeapon(const Frame& f, bool fighting, FpsInput& input);
     // Every round of every held weapon.
     int RoundsLeft() const;
-    bool WouldHit(glm::vec3 eye, glm::vec3 direction, float range) const;
+    // Whether the ray lands on a living enemy's hit box (its head, if `headOnly`) within `range`.
+    bool WouldHit(glm::vec3 eye, glm::vec3 direction, float range, bool headOnly) const;
 
     Engine& engine;
     FpsInput* boundInput = nullptr;

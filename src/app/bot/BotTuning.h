@@ -29,6 +29,9 @@ inline constexpr float kTargetHysteresis = 5.0f;
 // enemy just past the reach (it walks) is still fired at.
 inline constexpr float kRoundsShare = 0.6f;
 inline constexpr float kReachSlack = 1.0f;
+// A headshot counts only closer than 15 units; healthy, the bot walks up to within this for one.
+inline constexpr float kHeadShotDistance = 14.0f;
+inline constexpr float kHeadHuntHitPoints = 60.0f;
 // Zoom only helps beyond arm's length.
 inline constexpr float kZoomDistance = 5.0f;
 inline constexpr double kStrafeSeconds = 1.1;
