@@ -11,6 +11,7 @@ void SettingMenu::OnEnable() {
     ShowStoredBalances();
     Subscribe();
     SavedSettings();
+    ShowPage(0);
     if (StoreMenu* store = shop ? shop->GetComponent<StoreMenu>() : nullptr) {
         store->SetReturnFlags(false, false, false, true, false);
     }
@@ -28,7 +29,9 @@ void SettingMenu::Update() {
 }
 
 void SettingMenu::SavedSettings() {
-    ShowStoredSettings(engine().Get<PreferenceStore>());
+    const PreferenceStore* prefs = engine().Get<PreferenceStore>();
+    ShowStoredSettings(prefs);
+    ShowStoredRows(prefs);
 }
 
 void SettingMenu::OnClick(GameObject& pressed) {
@@ -39,8 +42,8 @@ void SettingMenu::OnClick(GameObject& pressed) {
         Leave(mainMenu);
     } else if (command == "Get") {
         Leave(shop);
-    } else {
-        SettingsCommand(command, engine().Get<PreferenceStore>());
+    } else if (PreferenceStore* prefs = engine().Get<PreferenceStore>(); !SettingsCommand(command, prefs)) {
+        PagesCommand(command, prefs);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The settings panel: music and sound on/off pairs and the look-sensitivity slider, each written to
-// the record the moment it changes and shown from the record each time the panel opens. Of each
-// pair the button of the stored state is greyed out. Like the other balance screens it shows the
-// balances, credits rewarded videos and leads to the store, which returns here.
+// The settings panel: the settings pages (SettingsPages) with the music and sound on/off pairs and the
+// look-sensitivity slider among them, each written to the record the moment it changes and shown
+// from the record each time the panel opens, on its first page. Of each pair the button of the
+// stored state is greyed out. Like the other balance screens it shows the balances, credits rewarded
+// videos and leads to the store, which returns here.
 #include "frontend/BackKey.h"
 #include "frontend/SettingsControls.h"
+#include "frontend/SettingsPages.h"
 #include "platform/ui/ClickReceiver.h"
 #include "record/BalanceScreen.h"
 
@@ -13,7 +15,10 @@ namespace s30 {
 class GameObject;
 
 // The controls' fields (sliderImage, sliderText, musicOn ... soundOff) come with SettingsControls.
-class SettingMenu : public BalanceScreen, public ClickReceiver, public SettingsControls {
+class SettingMenu : public BalanceScreen,
+                    public ClickReceiver,
+                    public SettingsControls,
+                    public SettingsPages {
 public:
     GameObject* mainMenu = nullptr;
     GameObject* shop = nullptr;
@@ -26,7 +31,7 @@ public:
     // Every frame while shown: the back key does what "Cross" does.
     void Update() override;
 
-    // Shows the stored settings on the controls without writing anything back.
+    // Shows the stored settings on the controls and the pages' rows without writing anything back.
     void SavedSettings();
 
     void OnClick(GameObject& pressed) override;

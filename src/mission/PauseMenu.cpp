@@ -46,6 +46,8 @@ void PauseMenu::OnClick(GameObject& pressed) {
         Restart();
     } else if (command == "Menu") {
         Menu();
+    } else if (command == "Settings") {
+        OpenSettings();
     } else {
         SettingsCommand(command, engine().Get<PreferenceStore>());
     }
@@ -61,6 +63,14 @@ void PauseMenu::Resume() {
 void PauseMenu::Restart() {
     engine().SetTimeScale(1.0f);
     MissionPanels::LoadRelative(engine(), 0);
+}
+
+void PauseMenu::OpenSettings() {
+    if (!settingsPanel) {
+        return;
+    }
+    gameObject().SetActive(false);
+    settingsPanel->SetActive(true);
 }
 
 void PauseMenu::Menu() {

@@ -5,7 +5,8 @@
 // carries the settings panel's three controls (SettingsControls), which behave exactly as they do
 // there: each change is stored at once, and showing the panel reads them back from the record.
 // On the desktop Escape (and a gamepad's Start) does what "Resume" does, so the key that paused
-// the mission brings it back.
+// the mission brings it back. "Settings" swaps the panel for the settings pages (MissionSettings),
+// which lead back here.
 #include "frontend/SettingsControls.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ClickReceiver.h"
@@ -18,6 +19,7 @@ class PauseMenu : public Component, public ClickReceiver, public SettingsControl
 public:
     GameObject* mainPanel = nullptr;
     GameObject* miniMap = nullptr;
+    GameObject* settingsPanel = nullptr;
 
     // Runs each time the panel is shown: hides the HUD and the minimap, then shows the settings.
     void OnEnable() override;
@@ -33,6 +35,7 @@ private:
     void Resume();
     void Restart();
     void Menu();
+    void OpenSettings();
     // The frame the panel was shown in: the key press that paused must not also resume.
     unsigned long long shownInFrame = 0;
 };

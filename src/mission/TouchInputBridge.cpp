@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "mission/GameUI.h"
+#include "mission/LookSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/fps/FpsInput.h"
+#include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -34,15 +36,19 @@ void TouchInputBridge::Refill(FpsInput& input, const FpsPlayer* player) {
     Engine& engine = input.engine();
     const InputState* device = engine.Get<InputState>();
     const Platform platform = device ? device->platform() : Platform::Desktop;
+    const PreferenceStore* prefs = engine.Get<PreferenceStore>();
+    const FpsLook* look = input.gameObject().GetComponent<FpsLook>();
+    const bool zoomed = look && look->zoomed();
     switch (platform) {
     case Platform::Phone: {
-        const PreferenceStore* prefs = engine.Get<PreferenceStore>();
         const float sensitivity = prefs ? PlayerRecord::Sensitivity(*prefs) : kDefaultSensitivity;
         RefillPhone(input, *device, sensitivity, engine.timeScale());
+        LookSettings::Read(prefs).Apply(input, false, zoomed);
         break;
     }
     case Platform::Desktop:
         input.RefillStock();
+        LookSettings::Read(prefs).Apply(input, true, zoomed);
         break;
     default:
         RefillOther(input);

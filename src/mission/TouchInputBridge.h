@@ -3,7 +3,8 @@
 // On a phone the movement joystick, the look touchpad and the HUD's six touch flags drive the
 // player, with the look scaled by the stored sensitivity and the time scale (a paused game does not
 // turn); on the desktop the framework's stock mapping drives everything; on any other platform only
-// the inputs that have no touch source are written.
+// the inputs that have no touch source are written. On both the phone and the desktop the player's
+// look settings (LookSettings: mouse and zoom sensitivity, invert Y) then scale the look.
 //
 // The bridge keeps no state and clears no flag: a held jump button reads as jump pressed in every
 // frame until it is released. While the player is missing or restarting it only lets go of fire.

@@ -1,6 +1,7 @@
 #include "record/PlayerRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -163,6 +164,34 @@ float PlayerRecord::Sensitivity(const PreferenceStore& prefs) {
 }
 void PlayerRecord::SetSensitivity(PreferenceStore& prefs, float value) {
     prefs.SetFloat(record::Key(RecordKeyId::Sensitivity).name, value);
+}
+
+float PlayerRecord::FloatSetting(const PreferenceStore& prefs, RecordKeyId id) {
+    const RecordKey& key = record::Key(id);
+    const float stored = prefs.GetFloat(key.name, key.floatDefault);
+    if (std::isnan(stored)) {
+        return key.floatDefault;
+    }
+    return record::HasRange(key) ? std::clamp(stored, key.floatMin, key.floatMax) : stored;
+}
+void PlayerRecord::SetFloatSetting(PreferenceStore& prefs, RecordKeyId id, float value) {
+    const RecordKey& key = record::Key(id);
+    if (std::isnan(value)) {
+        return;
+    }
+    prefs.SetFloat(key.name, record::HasRange(key) ? std::clamp(value, key.floatMin, key.floatMax) : value);
+}
+
+bool PlayerRecord::SwitchSetting(const PreferenceStore& prefs, RecordKeyId id) {
+    const RecordKey& key = record::Key(id);
+    const std::string stored = ReadText(prefs, id);
+    if (stored == record::kOn || stored == record::kOff) {
+        return stored == record::kOn;
+    }
+    return key.textDefault == record::kOn;
+}
+void PlayerRecord::SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on) {
+    WriteText(prefs, id, on ? record::kOn : record::kOff);
 }
 
 } // namespace s30

@@ -70,6 +70,16 @@ public:
     static float Sensitivity(const PreferenceStore& prefs);
     static void SetSensitivity(PreferenceStore& prefs, float value);
 
+    // A float setting with a range (MouseSensitivity, ZoomSensitivity ...): the stored value kept
+    // within the key's range; absent or not a number reads the default. The write stores the value
+    // kept within the range too, so the record never holds what the game would not use.
+    static float FloatSetting(const PreferenceStore& prefs, RecordKeyId id);
+    static void SetFloatSetting(PreferenceStore& prefs, RecordKeyId id, float value);
+    // An on/off setting (InvertY ...): on only when the stored text is "On", off when it is "Off";
+    // any other text counts as the key's default.
+    static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id);
+    static void SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on);
+
     // a + b kept within [INT32_MIN, INT32_MAX].
     static int32_t SaturatingAdd(int32_t a, int32_t b);
 };

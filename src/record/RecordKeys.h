@@ -4,8 +4,9 @@
 // it has. This table is the only place a key name or a default is written; PlayerRecord reads and
 // writes through it, so two reads of one key can never pass different defaults.
 //
-// Encodings: texts "On"/"Off" for Music and Sound, "Unlocked"/"Locked" for weapons; a composed key is
-// the key word followed by the number in decimal, without leading zeros or a separator.
+// Encodings: texts "On"/"Off" for Music, Sound and the other switches, "Unlocked"/"Locked" for
+// weapons; a composed key is the key word followed by the number in decimal, without leading zeros or
+// a separator. A float setting carries its range: readers keep the stored value within it.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -29,6 +30,9 @@ enum class RecordKeyId {
     Music,
     Sound,
     Sensitivity,
+    MouseSensitivity,
+    ZoomSensitivity,
+    InvertY,
 };
 
 struct RecordKey {
@@ -38,7 +42,9 @@ struct RecordKey {
     int intDefault = 0;
     float floatDefault = 0.0f;
     std::string_view textDefault = {};
-    int count = 0; // numbered entries 1..count; 0 for a plain key
+    int count = 0;         // numbered entries 1..count; 0 for a plain key
+    float floatMin = 0.0f; // a float setting's range; both 0 for a key without one
+    float floatMax = 0.0f;
 };
 
 namespace record {
@@ -48,7 +54,7 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 
-inline constexpr std::array<RecordKey, 11> kKeys{{
+inline constexpr std::array<RecordKey, 14> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -60,6 +66,10 @@ inline constexpr std::array<RecordKey, 11> kKeys{{
     {RecordKeyId::Music, "Music", RecordType::Text, 0, 0.0f, kOn},
     {RecordKeyId::Sound, "Sound", RecordType::Text, 0, 0.0f, kOn},
     {RecordKeyId::Sensitivity, "Sensitivity", RecordType::Float, 0, 0.5f},
+    // Multiples of the desktop's stock mouse look; the zoom one applies on top while aiming.
+    {RecordKeyId::MouseSensitivity, "MouseSensitivity", RecordType::Float, 0, 1.0f, {}, 0, 0.1f, 3.0f},
+    {RecordKeyId::ZoomSensitivity, "ZoomSensitivity", RecordType::Float, 0, 1.0f, {}, 0, 0.1f, 2.0f},
+    {RecordKeyId::InvertY, "InvertY", RecordType::Text, 0, 0.0f, kOff},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.
@@ -75,6 +85,10 @@ static_assert(RowsFollowIds(), "record key rows must follow RecordKeyId order");
 
 constexpr const RecordKey& Key(RecordKeyId id) {
     return kKeys[std::size_t(id)];
+}
+
+constexpr bool HasRange(const RecordKey& key) {
+    return key.floatMin < key.floatMax;
 }
 
 } // namespace record

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace s30::widgets {
@@ -90,6 +91,40 @@ GameObject& Card(GameObject& parent, std::string name, const Art& art, glm::vec2
     card.GetComponent<Image>()->raycastTarget = true;
     AddImage(Filled(card, "Frame"), art, kPanelFrame);
     return card;
+}
+
+RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction) {
+    GameObject& area = frame.AddChild("FillArea");
+    auto& areaRect = area.AddComponent<RectTransform>();
+    areaRect.Stretch();
+    areaRect.sizeDelta = {-2.0f * margin, -2.0f * margin};
+    GameObject& fill = area.AddChild("Fill");
+    auto& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.Stretch({0.0f, 0.0f}, {fraction, 1.0f});
+    AddImage(fill, art, "Graphics/UI/Progress/Fill");
+    return fillRect;
+}
+
+Slider& SliderNode(GameObject& parent, std::string name, const Art& art, glm::vec2 anchor, glm::vec2 position,
+                   glm::vec2 size, float minValue, float maxValue, ClickReceiver* target) {
+    GameObject& object = Node(parent, std::move(name), anchor, position, size);
+    GameObject& track =
+        ImageNode(object, "Track", art, "Graphics/UI/Progress/Frame", kCentre, {0.0f, 0.0f}, {size.x, 36.0f});
+    RectTransform& fillRect = ProgressFill(track, art, 6.0f, 0.5f);
+    GameObject& handle = object.AddChild("Handle");
+    auto& handleRect = handle.AddComponent<RectTransform>();
+    handleRect.anchorMin = {0.5f, 0.5f};
+    handleRect.anchorMax = {0.5f, 0.5f};
+    handleRect.sizeDelta = {56.0f, 56.0f};
+    AddImage(handle, art, "Graphics/UI/Level/Button");
+
+    Slider& slider = object.AddComponent<Slider>();
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    slider.fillRect = &fillRect;
+    slider.handleRect = &handleRect;
+    slider.target = target;
+    return slider;
 }
 
 } // namespace s30::widgets

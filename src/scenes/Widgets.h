@@ -18,6 +18,8 @@ class Button;
 class ClickReceiver;
 class GameObject;
 class Image;
+class RectTransform;
+class Slider;
 class Text;
 struct SoundData;
 
@@ -83,6 +85,15 @@ GameObject& ScreenShade(GameObject& panel, glm::vec4 colour);
 // A framed card: the gunmetal background with the khaki frame over it; taps on it stay on it.
 GameObject& Card(GameObject& parent, std::string name, const Art& art, glm::vec2 anchor, glm::vec2 position,
                  glm::vec2 size);
+
+// The fill of a progress frame, "FillArea/Fill": it grows from the left inside an area `margin`
+// pixels in from each edge, so its width never goes below zero; `fraction` of it is filled.
+RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction);
+
+// A slider named `name` from `minValue` to `maxValue`: a progress track with a round handle. Its
+// own rect, `size`, is the touch target, taller than the bar drawn in it.
+Slider& SliderNode(GameObject& parent, std::string name, const Art& art, glm::vec2 anchor, glm::vec2 position,
+                   glm::vec2 size, float minValue, float maxValue, ClickReceiver* target);
 
 } // namespace widgets
 } // namespace s30

@@ -1,5 +1,7 @@
-// Console commands over the input state: keyboard keys by name, and the mouse buttons as
-// mouse_left, mouse_right and mouse_middle.
+// Console commands over the input state: keyboard keys by name, the mouse buttons as mouse_left,
+// mouse_right and mouse_middle, and mouse motion.
+#include <cmath>
+
 #include "app/AppContext.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -49,6 +51,19 @@ void RegisterInputCommands(AppContext& c) {
         } else {
             input->SetKey(name, direction == "down");
         }
+    });
+    c.console.Register("mouse", "mouse DX DY", [&c](const CommandArgs& a) {
+        a.Expect(2, 2, "mouse DX DY");
+        const glm::vec2 delta{a.Float(0), a.Float(1)};
+        if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) {
+            throw ConsoleError{"the motion must be finite numbers"};
+        }
+        InputState* input = c.engine.Get<InputState>();
+        if (!input) {
+            throw ConsoleError{"this run has no input state"};
+        }
+        // As a window reports it: the pointer moves by the motion, which lasts until the frame ends.
+        input->MoveMouse(input->mousePosition() + delta, delta);
     });
 }
 

@@ -34,18 +34,6 @@ GameObject& Background(GameObject& canvas, const Art& art) {
     return background;
 }
 
-RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction) {
-    GameObject& area = frame.AddChild("FillArea");
-    auto& areaRect = area.AddComponent<RectTransform>();
-    areaRect.Stretch();
-    areaRect.sizeDelta = {-2.0f * margin, -2.0f * margin};
-    GameObject& fill = area.AddChild("Fill");
-    auto& fillRect = fill.AddComponent<RectTransform>();
-    fillRect.Stretch({0.0f, 0.0f}, {fraction, 1.0f});
-    AddImage(fill, art, "Graphics/UI/Progress/Fill");
-    return fillRect;
-}
-
 void MakeBalanceBar(GameObject& panel, const Art& art, BalanceScreen& screen, ClickReceiver* target,
                     const BalanceBarButtons& buttons) {
     if (buttons.cross) {

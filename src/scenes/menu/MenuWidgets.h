@@ -29,10 +29,6 @@ inline constexpr const char* kMenuBackground = "Graphics/UI/Menu/Background";
 // The dusk background of the splash and menu screens, over the whole screen behind the panels.
 GameObject& Background(GameObject& canvas, const Art& art);
 
-// The fill of a progress frame, "FillArea/Fill": it grows from the left inside an area `margin`
-// pixels in from each edge, so its width never goes below zero; `fraction` of it is filled.
-RectTransform& ProgressFill(GameObject& frame, const Art& art, float margin, float fraction);
-
 // The buttons of a balance bar along the top of a screen.
 struct BalanceBarButtons {
     bool cross = true; // "Cross" at the left

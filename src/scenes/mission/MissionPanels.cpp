@@ -6,6 +6,7 @@
 #include "mission/FailMenu.h"
 #include "mission/GameUI.h"
 #include "mission/LevelManager.h"
+#include "mission/MissionSettings.h"
 #include "mission/PauseMenu.h"
 #include "mission/RateMenu.h"
 #include "mission/SuccessMenu.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameConfig.h"
+#include "scenes/SettingsLayout.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -86,9 +88,26 @@ void BuildPause(MissionParts& parts) {
 
     ButtonNode(card, "Resume", art, kLargeButton, "RESUME", kCentre, {0.0f, 116.0f}, {300.0f, 82.0f}, &menu,
                32.0f);
+    // Beside "Resume": the way to every other setting (the slot on its right is free).
+    ButtonNode(card, "Settings", art, kMediumButton, "SETTINGS", kCentre, {-260.0f, 116.0f}, {190.0f, 70.0f},
+               &menu, 24.0f);
     ButtonNode(card, "Restart", art, kMediumButton, "RESTART", kCentre, {-130.0f, 214.0f}, {220.0f, 70.0f},
                &menu);
     ButtonNode(card, "Menu", art, kMediumButton, "MENU", kCentre, {130.0f, 214.0f}, {220.0f, 70.0f}, &menu);
+}
+
+// The settings pages over the paused mission, switched off until the pause panel opens them.
+void BuildSettingsOverlay(MissionParts& parts) {
+    GameObject& panel = PanelNode(*parts.canvas, "MissionSettings", false);
+    parts.settingsPanel = &panel;
+    auto& settings = panel.AddComponent<MissionSettings>();
+    settings.pausePanel = parts.pausePanel;
+    parts.pausePanel->GetComponent<PauseMenu>()->settingsPanel = &panel;
+    ScreenShade(panel, kShade);
+    GameObject& card = Card(panel, "Card", parts.art, kCentre, {0.0f, 0.0f}, kSettingsCardSize);
+    BuildSettingsPages(card, parts.art, settings, settings, &settings);
+    ButtonNode(card, "Back", parts.art, kSmallButton, "BACK", kTopRight, {-80.0f, 50.0f}, {130.0f, 56.0f},
+               &settings, 24.0f);
 }
 
 void ResultRow(GameObject& card, const Art& art, const char* label, const char* textName,
@@ -198,6 +217,7 @@ void BuildRate(MissionParts& parts) {
 
 void BuildMissionPanels(MissionParts& parts) {
     BuildPause(parts);
+    BuildSettingsOverlay(parts);
     BuildSuccess(parts);
     BuildFail(parts);
     BuildRate(parts);

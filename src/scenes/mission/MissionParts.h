@@ -38,6 +38,7 @@ struct MissionParts {
     GameObject* mainPanel = nullptr;
     GameObject* miniMap = nullptr;
     GameObject* pausePanel = nullptr;
+    GameObject* settingsPanel = nullptr;
     GameObject* successPanel = nullptr;
     GameObject* failPanel = nullptr;
     GameObject* ratePanel = nullptr;

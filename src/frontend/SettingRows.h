@@ -1,0 +1,54 @@
+#pragma once
+// The settings pages and the rows on them: which record key each row sets, its caption and how its
+// value reads. A float key is a slider over its range, an on/off key one button whose label says
+// "ON" or "OFF". The settings panel and the mission's settings overlay lay out the same rows, so a
+// setting reads the same wherever it is changed. Music, Sound and Sensitivity keep their own
+// controls (SettingsControls), which the layout puts on the first pages.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "record/RecordKeys.h"
+
+namespace s30 {
+
+enum class SettingsPage { Audio, Look };
+
+struct SettingsPageInfo {
+    SettingsPage page;
+    std::string_view name;  // the tab button is "<name>Page", the page object "<name>Settings"
+    std::string_view title; // the tab's label
+};
+
+inline constexpr std::array<SettingsPageInfo, 2> kSettingsPages{{
+    {SettingsPage::Audio, "Audio", "AUDIO"},
+    {SettingsPage::Look, "Look", "LOOK"},
+}};
+
+enum class ValueFormat {
+    Percent, // 0.5 reads "50%"
+    Times,   // 1.25 reads "x1.25"
+};
+
+struct SettingRow {
+    RecordKeyId key;
+    SettingsPage page;
+    std::string_view caption;
+    ValueFormat format = ValueFormat::Times;
+};
+
+inline constexpr std::array<SettingRow, 3> kSettingRows{{
+    {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
+    {RecordKeyId::ZoomSensitivity, SettingsPage::Look, "ZOOM AIM"},
+    {RecordKeyId::InvertY, SettingsPage::Look, "INVERT Y"},
+}};
+
+// The name of a row's widget (its key's name) and of its value text ("<key>Text").
+std::string_view SettingWidgetName(const SettingRow& row);
+std::string SettingValueTextName(const SettingRow& row);
+// A slider row's value as the row shows it.
+std::string SettingValueText(const SettingRow& row, float value);
+// The label of an on/off button in either state: a word, so the state never shows by colour alone.
+std::string_view SwitchLabel(bool on);
+
+} // namespace s30

@@ -1,0 +1,25 @@
+#include "mission/LookSettings.h"
+
+#include "platform/fps/FpsInput.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "record/PlayerRecord.h"
+
+namespace s30 {
+
+LookSettings LookSettings::Read(const PreferenceStore* prefs) {
+    LookSettings settings;
+    if (prefs) {
+        settings.mouse = PlayerRecord::FloatSetting(*prefs, RecordKeyId::MouseSensitivity);
+        settings.zoom = PlayerRecord::FloatSetting(*prefs, RecordKeyId::ZoomSensitivity);
+        settings.invertY = PlayerRecord::SwitchSetting(*prefs, RecordKeyId::InvertY);
+    }
+    return settings;
+}
+
+void LookSettings::Apply(FpsInput& input, bool fromMouse, bool zoomed) const {
+    const float scale = (fromMouse ? mouse : 1.0f) * (zoomed ? zoom : 1.0f);
+    input.lookX *= scale;
+    input.lookY *= invertY ? -scale : scale;
+}
+
+} // namespace s30
