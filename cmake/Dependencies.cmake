@@ -7,11 +7,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(CLI11 2 CONFIG REQUIRED)
+find_package(spdlog 1.10 CONFIG REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# ALSA only to quiet its own error printing (OpenAL Soft reaches the sound card through it).
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
   libbullet-dev librecast-dev
-  libopenal-dev
+  libopenal-dev libasound2-dev
   libfontconfig-dev fonts-dejavu-core
   libstb-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

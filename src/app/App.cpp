@@ -16,13 +16,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/os/DataDirectory.h"
 #include "platform/os/DataFolderLock.h"
+#include "platform/os/GameFiles.h"
+#include "platform/os/LogFile.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SceneTable.h"
-
-#ifndef S30_DATA_DIR
-#error "S30_DATA_DIR names the game's data folder; src/scenes/CMakeLists.txt defines it"
-#endif
+#include <spdlog/spdlog.h>
 
 namespace s30 {
 
@@ -45,12 +44,10 @@ bool SecondCopy(const DataFolderLock& lock, const std::filesystem::path& folder,
     return true;
 }
 
-} // namespace
-
-int RunGame(const CommandLine& cl) {
+int RunGameLogged(const CommandLine& cl) {
     std::string error;
     const std::string configPath =
-        cl.configFile.empty() ? std::string(S30_DATA_DIR) + "/config.json" : cl.configFile;
+        cl.configFile.empty() ? (GameFilesRoot() / "data" / "config.json").string() : cl.configFile;
     auto config = LoadGameConfig(configPath, error);
     if (!config) {
         std::cerr << "strike30: configuration: " << error << "\n";
@@ -61,6 +58,8 @@ int RunGame(const CommandLine& cl) {
         return 2;
     }
     const std::filesystem::path dataFolder = ResolveDataDirectory(cl.dataDir);
+    spdlog::info("started {}; game files in {}, record in {}", cl.headless ? "headless" : "in a window",
+                 GameFilesRoot().string(), dataFolder.string());
     const DataFolderLock lock(dataFolder);
     if (SecondCopy(lock, dataFolder, !cl.headless)) {
         return 1;
@@ -100,6 +99,7 @@ int RunGame(const CommandLine& cl) {
         return status;
     }
 
+    RunAutoexec(console);
     bool setupFailed = false;
     for (const auto& file : cl.execFiles) {
         if (engine.QuitRequested()) {
@@ -131,6 +131,20 @@ int RunGame(const CommandLine& cl) {
     }
     prefs.SafePoint();
     return console.anyFailed() || setupFailed ? 1 : 0;
+}
+
+} // namespace
+
+int RunGame(const CommandLine& cl) {
+    spdlog::level::level_enum logLevel = spdlog::level::info;
+    LogFile::ParseLevel(cl.logLevel, logLevel);
+    const LogFile log(ResolveStateDirectory() / "strike30.log", logLevel);
+    if (!log.problem().empty()) {
+        std::cerr << "strike30: " << log.problem() << "; the run goes on without one\n";
+    }
+    const int status = RunGameLogged(cl);
+    spdlog::info("run ended with exit status {}", status);
+    return status;
 }
 
 } // namespace s30

@@ -86,6 +86,11 @@ void Declare(CLI::App& app, CommandLine& cl, Texts& t) {
         ->type_name("F")
         ->check(InRange(1, 100000000));
     app.add_flag("--campaign", cl.campaign, "Headless: the bot plays the whole campaign");
+    app.add_option("--log-level", cl.logLevel,
+                   "Least level written to the log file $XDG_STATE_HOME/strike30/strike30.log (default info, "
+                   "e.g. --log-level debug)")
+        ->type_name("debug|info|warning|error|off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     app.footer(kExamples);
 }
 

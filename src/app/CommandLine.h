@@ -2,7 +2,7 @@
 // The game's command line:
 //   strike30 [--headless] [--touch] [--data DIR] [--config FILE] [--seed N] [--scene N]
 //            [--ads off|fill=F,latency=S] [--width W] [--height H] [--fullscreen]
-//            [--exec FILE]... [+command args]...
+//            [--log-level LEVEL] [--exec FILE]... [+command args]...
 //   strike30 --headless --bench mission=N [--frames F]  |  strike30 --bench render [--frames F]
 //   strike30 --headless --campaign
 #include <cstdint>
@@ -28,6 +28,7 @@ struct CommandLine {
     std::string bench;                 // "mission=N" or "render"
     int benchFrames = 0;
     bool campaign = false;
+    std::string logLevel = "info"; // the log file's threshold: debug, info, warning, error or off
 };
 
 // Parses argv (with CLI11). On bad input returns nullopt and sets `error` to a message naming the

@@ -18,6 +18,7 @@ void RegisterMissionCommands(AppContext& context);
 void RegisterPlayerCommands(AppContext& context);
 void RegisterPromotionCommands(AppContext& context);
 void RegisterBotCommands(AppContext& context);
+void RegisterConsoleCommands(AppContext& context);
 
 void RegisterAllCommands(AppContext& context) {
     RegisterEngineCommands(context);
@@ -35,6 +36,7 @@ void RegisterAllCommands(AppContext& context) {
     RegisterPlayerCommands(context);
     RegisterPromotionCommands(context);
     RegisterBotCommands(context);
+    RegisterConsoleCommands(context);
 }
 
 } // namespace s30

@@ -1,15 +1,16 @@
 #include "app/DevConsoleOverlay.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <iostream>
 
 #include "app/console/Console.h"
+#include "app/console/ConsoleCompletion.h"
 #include "platform/render/UiDrawList.h"
 
 namespace s30 {
 
 namespace {
-constexpr std::size_t kHistoryLines = 14;
 constexpr float kLineHeight = 24.0f;
 } // namespace
 
@@ -47,8 +48,8 @@ int DevConsoleOverlay::Tee::sync() {
     return original->pubsync();
 }
 
-DevConsoleOverlay::DevConsoleOverlay(Console& c)
-    : console(c), outTee(std::cout, *this), errTee(std::cerr, *this) {}
+DevConsoleOverlay::DevConsoleOverlay(Console& c, std::filesystem::path historyFile)
+    : console(c), history(std::move(historyFile)), outTee(std::cout, *this), errTee(std::cerr, *this) {}
 
 DevConsoleOverlay::~DevConsoleOverlay() {
     if (isOpen) {
@@ -57,9 +58,77 @@ DevConsoleOverlay::~DevConsoleOverlay() {
 }
 
 void DevConsoleOverlay::AddLine(std::string line) {
-    history.push_back(std::move(line));
-    while (history.size() > kHistoryLines) {
-        history.pop_front();
+    scrollBack.push_back(std::move(line));
+    while (scrollBack.size() > kScrollBack) {
+        scrollBack.pop_front();
+    }
+    // A view scrolled up stays on the lines it shows.
+    if (scrolledUp > 0) {
+        Scroll(1);
+    }
+}
+
+std::deque<std::string> DevConsoleOverlay::ShownLines() const {
+    const std::size_t end = scrollBack.size() - std::min(scrolledUp, scrollBack.size());
+    const std::size_t begin = end > kShownLines ? end - kShownLines : 0;
+    return {scrollBack.begin() + std::ptrdiff_t(begin), scrollBack.begin() + std::ptrdiff_t(end)};
+}
+
+void DevConsoleOverlay::Scroll(long long lines) {
+    const long long most = scrollBack.size() > kShownLines ? (long long)(scrollBack.size() - kShownLines) : 0;
+    scrolledUp = std::size_t(std::clamp((long long)scrolledUp + lines, 0LL, most));
+}
+
+void DevConsoleOverlay::Complete() {
+    const Completion completion = CompleteLine(input, console.CompletionCandidates(input));
+    input = completion.line;
+    if (!completion.listing.empty()) {
+        std::string listing;
+        for (const std::string& candidate : completion.listing) {
+            listing += (listing.empty() ? "" : "  ") + candidate;
+        }
+        AddLine(std::move(listing));
+    }
+}
+
+// The keys that edit or move through the command line; false for any other key.
+bool DevConsoleOverlay::EditKey(int sym) {
+    switch (sym) {
+    case SDLK_BACKSPACE:
+        // Remove one UTF-8 code point.
+        while (!input.empty()) {
+            const bool continuation = (static_cast<unsigned char>(input.back()) & 0xC0) == 0x80;
+            input.pop_back();
+            if (!continuation) {
+                break;
+            }
+        }
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        AddLine("> " + input);
+        history.Add(input);
+        scrolledUp = 0;
+        console.Execute(input);
+        input.clear();
+        return true;
+    case SDLK_UP:
+        input = history.Older(input);
+        return true;
+    case SDLK_DOWN:
+        input = history.Newer();
+        return true;
+    case SDLK_TAB:
+        Complete();
+        return true;
+    case SDLK_PAGEUP:
+        Scroll((long long)kShownLines - 1);
+        return true;
+    case SDLK_PAGEDOWN:
+        Scroll(-((long long)kShownLines - 1));
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -114,16 +183,11 @@ bool DevConsoleOverlay::Handle(const SDL_Event& event) {
         dropToggleText = false;
         if (keyDown && event.key.keysym.sym == SDLK_ESCAPE) {
             Toggle();
-        } else if (event.key.keysym.sym == SDLK_BACKSPACE && !input.empty()) {
-            // Remove one UTF-8 code point.
-            do {
-                input.pop_back();
-            } while (!input.empty() && (static_cast<unsigned char>(input.back()) & 0xC0) == 0x80);
-        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-            AddLine("> " + input);
-            console.Execute(input);
-            input.clear();
+        } else {
+            EditKey(event.key.keysym.sym);
         }
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Scroll(event.wheel.y * 3);
     }
     return IsPlayerInput(event);
 }
@@ -132,13 +196,13 @@ void DevConsoleOverlay::Draw(UiDrawList& out, float canvasWidth) const {
     if (!isOpen) {
         return;
     }
-    const float height = kLineHeight * float(kHistoryLines + 1) + 16.0f;
+    const float height = kLineHeight * float(kShownLines + 1) + 16.0f;
     UiQuad backdrop;
     backdrop.rect = {0.0f, 0.0f, canvasWidth, height};
     backdrop.colour = {0.02f, 0.03f, 0.02f, 0.85f};
     out.Add(backdrop);
     float y = 8.0f;
-    for (const std::string& line : history) {
+    for (const std::string& line : ShownLines()) {
         UiText text;
         text.text = line;
         text.pixelSize = 18.0f;

@@ -5,6 +5,7 @@
 
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
+#include "platform/assets/ImageData.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/input/SdlEventPump.h"
@@ -28,10 +29,26 @@ bool ShowsWindows(const char* videoDriver) {
     return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
 }
 
+// The game's own icon on the window (task bars, window switchers); a missing icon is reported by the
+// asset registry and the window keeps the system's.
+void ShowWindowIcon(SDL_Window* window, AssetRegistry& assets) {
+    const ImageData* icon = assets.Sprite("Graphics/App/Icon64");
+    if (!icon || icon->rgba.empty()) {
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon->rgba.data()), icon->width, icon->height,
+                                           32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
 } // namespace
 
 PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameConfig& config) : engine(e) {
-    assets = std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot(nullptr));
+    assets = std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot());
     engine.Provide<AssetRegistry>(assets.get());
 
     if (cl.headless) {
@@ -57,6 +74,7 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
         }
         gl = glView.get();
         view = std::move(glView);
+        ShowWindowIcon(gl->GetWindow().SdlWindow(), *assets);
     }
     engine.Provide<Renderer>(view.get());
     meshes = std::make_unique<MeshLibrary>(*view);

@@ -16,7 +16,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
+#include "platform/audio/SoundLibraryMessages.h"
 #include "platform/fps/FpsWorld.h"
+#include "platform/os/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
 
@@ -71,6 +73,7 @@ RunServices::~RunServices() {
 
 void RunServices::SetUpAudio(bool headless) {
     if (!headless) {
+        QuietSoundLibraries(ResolveStateDirectory());
         auto openAl = std::make_unique<OpenAlBackend>();
         if (openAl->Available()) {
             audioBackend = std::move(openAl);

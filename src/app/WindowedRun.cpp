@@ -8,6 +8,7 @@
 #include "app/DevConsoleOverlay.h"
 #include "app/FocusPause.h"
 #include "app/FramePresenter.h"
+#include "app/FullscreenKeys.h"
 #include "app/MouseCapture.h"
 #include "app/PlatformServices.h"
 #include "app/RunServices.h"
@@ -19,6 +20,7 @@
 #include "platform/input/SdlEventPump.h"
 #include "platform/os/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/GlRenderer.h"
 
 namespace s30 {
 
@@ -31,6 +33,9 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     PlatformServices& kits = services.platform();
 
     ScriptRunner scripts(console, engine);
+    if (HasAutoexec()) {
+        scripts.AddLine(kAutoexecLine);
+    }
     bool scriptMissing = false;
     for (const auto& file : cl.execFiles) {
         std::string error;
@@ -49,7 +54,7 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     }
     context.holdScript = [&scripts](long long frames) { scripts.Hold(frames); };
 
-    DevConsoleOverlay overlay(console);
+    DevConsoleOverlay overlay(console, ResolveStateDirectory() / "console_history");
     SdlEventPump* pump = kits.eventPump();
     pump->onEvent = [&overlay, &kits](const SDL_Event& event) {
         const bool wasOpen = overlay.open();
@@ -68,6 +73,9 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     MouseCapture mouse(engine, kits.input(), overlay);
     engine.AddSubsystem(&mouse);
     engine.AddSubsystem(&scripts);
+    // After the scripts in their slot, so a script's `key f11 down` is seen in its own frame.
+    FullscreenKeys fullscreen(kits.glRenderer()->GetWindow(), kits.input(), context.prefs);
+    engine.AddSubsystem(&fullscreen);
     engine.AddSubsystem(&presenter);
     // The frame's key presses end after the presenter has read F3 and F12.
     engine.RemoveSubsystem(&kits.input());
@@ -91,6 +99,7 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
 
     engine.RemoveSubsystem(&presenter);
     engine.RemoveSubsystem(&scripts);
+    engine.RemoveSubsystem(&fullscreen);
     engine.RemoveSubsystem(&mouse);
     pump->onEvent = nullptr;
     context.holdScript = nullptr;

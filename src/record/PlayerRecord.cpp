@@ -194,4 +194,10 @@ void PlayerRecord::SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool
     WriteText(prefs, id, on ? record::kOn : record::kOff);
 }
 
+bool PlayerRecord::Fullscreen(const PreferenceStore& prefs) {
+    return ReadText(prefs, RecordKeyId::Fullscreen) == record::kOn;
+}
+void PlayerRecord::SetFullscreen(PreferenceStore& prefs, bool on) {
+    WriteText(prefs, RecordKeyId::Fullscreen, on ? record::kOn : record::kOff);
+
 } // namespace s30

@@ -79,6 +79,9 @@ public:
     // any other text counts as the key's default.
     static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id);
     static void SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on);
+    // The window fills the screen only when Fullscreen is exactly "On".
+    static bool Fullscreen(const PreferenceStore& prefs);
+    static void SetFullscreen(PreferenceStore& prefs, bool on);
 
     // a + b kept within [INT32_MIN, INT32_MAX].
     static int32_t SaturatingAdd(int32_t a, int32_t b);

@@ -33,6 +33,7 @@ enum class RecordKeyId {
     MouseSensitivity,
     ZoomSensitivity,
     InvertY,
+    Fullscreen,
 };
 
 struct RecordKey {
@@ -54,7 +55,7 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 
-inline constexpr std::array<RecordKey, 14> kKeys{{
+inline constexpr std::array<RecordKey, 15> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -70,6 +71,7 @@ inline constexpr std::array<RecordKey, 14> kKeys{{
     {RecordKeyId::MouseSensitivity, "MouseSensitivity", RecordType::Float, 0, 1.0f, {}, 0, 0.1f, 3.0f},
     {RecordKeyId::ZoomSensitivity, "ZoomSensitivity", RecordType::Float, 0, 1.0f, {}, 0, 0.1f, 2.0f},
     {RecordKeyId::InvertY, "InvertY", RecordType::Text, 0, 0.0f, kOff},
+    {RecordKeyId::Fullscreen, "Fullscreen", RecordType::Text, 0, 0.0f, kOff},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

@@ -11,15 +11,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/level/LevelLoader.h"
+#include "platform/os/GameFiles.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/RecordNoticePanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/mission/MissionParts.h"
-
-#ifndef S30_DATA_DIR
-#error "S30_DATA_DIR names the game's data folder; src/scenes/CMakeLists.txt defines it"
-#endif
 
 namespace s30 {
 
@@ -37,7 +34,7 @@ void BuildSounds(mission_ui::MissionParts& parts) {
 
 void BuildMissionScene(Scene& scene) {
     Engine& engine = scene.engine();
-    const auto level = LoadLevel(std::string(S30_DATA_DIR) + "/levels/mission_level.json");
+    const auto level = LoadLevel(GameFilesRoot() / "data" / "levels" / "mission_level.json");
     std::string problem = level ? std::string() : level.Error();
     if (level && level.Value().groups.size() != std::size_t(kMissionCount)) {
         problem = "holds " + std::to_string(level.Value().groups.size()) + " missions, the game plays " +

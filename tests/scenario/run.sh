@@ -4,6 +4,7 @@
 # run in the data folder before it starts (the game itself is "$S30"), in order:
 #   #! args: --scene 1 --ads fill=1,latency=0
 #   #! setup: truncate -s 3000 record.db
+# The run's configuration and state folders are config/strike30 and state/strike30 in the data folder.
 set -u
 exe=$1
 script=$2
@@ -14,6 +15,9 @@ want_status=0
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The configuration (autoexec.cfg) and the state (log, console history) of the run are its own too:
+# config/strike30 and state/strike30 in the data folder, which setup lines may fill.
+export XDG_CONFIG_HOME=$data/config XDG_STATE_HOME=$data/state
 args=$(sed -n 's/^#! args: //p' "$script" | head -n 1)
 while IFS= read -r setup; do
   (S30=$(realpath "$exe") && cd "$data" && S30=$S30 ALSOFT_DRIVERS=null bash -c "$setup") || { echo "setup failed: $setup"; exit 1; }

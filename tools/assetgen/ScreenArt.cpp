@@ -1,6 +1,10 @@
-// Full-screen art: the splash screen's Strike30 title and the menu background.
+// Full-screen art: the splash screen's Strike30 title and the menu background; and the game's own
+// icon, drawn at every size the desktop asks for.
 #include "ArtKit.h"
 #include "PixelFont.h"
+
+#include <algorithm>
+#include <string>
 
 namespace s30::assetgen {
 
@@ -107,9 +111,40 @@ void MenuBackground(Canvas& c, Rng& rng) {
                   Stops{{0, Color{0, 0, 0, 0}}, {0.6f, Color{0, 0, 0, 0.1f}}, {1, Color{0, 0, 0, 0.65f}}}));
 }
 
+// An olive plate with a gold scope ring and a red aim point; "30" joins it where it can be read.
+void AppIcon(Canvas& c, Rng&) {
+    const float w = float(c.Width());
+    const Vec2 m = c.Centre();
+    PlateStyle style = ArtKit::OliveStyle();
+    style.shadowOffset = w * 0.02f;
+    style.shadowBlur = w * 0.03f;
+    style.bevel = std::max(1.0f, w * 0.03f);
+    style.rimWidth = std::max(1.0f, w * 0.015f);
+    ArtKit::Plate(c, RectShape(w * 0.04f, w * 0.04f, w * 0.96f, w * 0.94f, w * 0.2f), style);
+    const Vec2 aim{m.x, m.y - w * 0.02f};
+    const float radius = w * 0.3f;
+    const float line = std::max(1.0f, w * 0.055f);
+    Shape sight = Ring(aim, radius, line);
+    for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 inner{aim.x + dir.x * radius * 0.45f, aim.y + dir.y * radius * 0.45f};
+        const Vec2 outer{aim.x + dir.x * radius * 1.25f, aim.y + dir.y * radius * 1.25f};
+        sight = Union(sight, Capsule(inner, outer, line * 0.5f));
+    }
+    ArtKit::Plate(c, sight, ArtKit::GoldStyle());
+    c.Fill(Circle(aim, std::max(1.0f, w * 0.06f)), Palette::Red());
+    if (w >= 48) {
+        const Shape number = PixelFont::TextCentred("30", {w * 0.74f, w * 0.76f}, w * 0.05f, 0.2f);
+        c.Fill(Grown(number, w * 0.02f), Palette::Ink());
+        c.Fill(number, Palette::Orange());
+    }
+}
+
 } // namespace
 
 void AddScreenArt(MakerTable& t) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        t.sprites["Graphics/App/Icon" + std::to_string(size)] = AppIcon;
+    }
     t.sprites["Graphics/UI/Splash/Title"] = Title;
     t.sprites["Graphics/UI/Menu/Background"] = MenuBackground;
 }

@@ -121,6 +121,16 @@ void Console::Print(std::string_view line) {
 }
 
 bool Console::Execute(std::string_view line) {
+    std::string failure;
+    if (Run(line, failure)) {
+        return true;
+    }
+    err << "error: " << failure << '\n';
+    err.flush();
+    return false;
+}
+
+bool Console::Run(std::string_view line, std::string& failure) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -132,8 +142,7 @@ bool Console::Execute(std::string_view line) {
     const std::string name = words.front();
     auto it = commands.find(name);
     if (it == commands.end()) {
-        err << "error: " << name << ": unknown command\n";
-        err.flush();
+        failure = name + ": unknown command";
         failed = true;
         return false;
     }
@@ -143,12 +152,22 @@ bool Console::Execute(std::string_view line) {
     try {
         it->second.handler(args);
     } catch (const ConsoleError& e) {
-        err << "error: " << name << ": " << e.reason << '\n';
-        err.flush();
+        failure = name + ": " + e.reason;
         failed = true;
         return false;
     }
     return true;
+}
+
+std::string Console::Usage(std::string_view name) const {
+    const auto it = commands.find(name);
+    return it == commands.end() ? std::string() : it->second.usage;
+}
+
+void Console::RegisterCompleter(std::string name, Completer completer) {
+    if (auto it = commands.find(name); it != commands.end()) {
+        it->second.completer = std::move(completer);
+    }
 }
 
 std::vector<std::string> Console::CommandNames() const {

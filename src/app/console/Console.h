@@ -41,18 +41,29 @@ struct CommandArgs {
 class Console {
 public:
     using Handler = std::function<void(const CommandArgs&)>;
+    // The words the next argument may be, given the arguments before it (for Tab completion).
+    using Completer = std::function<std::vector<std::string>(const std::vector<std::string>& before)>;
 
     Console(std::ostream& out, std::ostream& err);
 
     // Registers a command; `usage` is shown in errors about its arguments.
     void Register(std::string name, std::string usage, Handler handler);
     bool Has(std::string_view name) const;
+    // The usage line of a command; empty when there is no such command.
+    std::string Usage(std::string_view name) const;
+    // Names an argument of `name` may take beyond what its usage line spells out (settings, files).
+    void RegisterCompleter(std::string name, Completer completer);
+    // The words the last word of `line` may become: command names for the first word, then each
+    // command's completer, else the literal choices of its usage line (`on|off`).
+    std::vector<std::string> CompletionCandidates(std::string_view line) const;
 
     // Registers a process-wide value for `static NAME`.
     void RegisterStatic(std::string name, std::function<std::string()> read);
 
     // Runs one line. Returns false when the command failed (the error has been printed).
     bool Execute(std::string_view line);
+    // Runs one line without printing its error: false with `failure` set to "<command>: <reason>".
+    bool Run(std::string_view line, std::string& failure);
     // Whether any command so far failed.
     bool anyFailed() const { return failed; }
 
@@ -66,6 +77,7 @@ private:
     struct Entry {
         std::string usage;
         Handler handler;
+        Completer completer;
     };
     std::ostream& out;
     std::ostream& err;

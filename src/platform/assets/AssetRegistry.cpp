@@ -2,6 +2,7 @@
 
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/WavReader.h"
+#include "platform/os/GameFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +13,11 @@ namespace s30 {
 
 AssetRegistry::AssetRegistry(std::filesystem::path r) : root(std::move(r)) {}
 
-std::filesystem::path AssetRegistry::DefaultRoot(const char* argv0) {
+std::filesystem::path AssetRegistry::DefaultRoot() {
     if (const char* env = std::getenv("S30_ASSETS"); env != nullptr && *env != '\0') {
         return env;
     }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) {
-        exe = std::filesystem::weakly_canonical(argv0 != nullptr ? argv0 : "", ec);
-    }
-    return exe.parent_path() / "assets";
+    return GameFilesRoot() / "assets";
 }
 
 void AssetRegistry::ReportOnce(const std::string& key, const std::string& message) {

@@ -21,9 +21,9 @@ class AssetRegistry {
 public:
     explicit AssetRegistry(std::filesystem::path root);
 
-    // The asset folder of a run: $S30_ASSETS if set and not empty, else "assets" beside the
-    // executable (found from /proc/self/exe, falling back to argv0).
-    static std::filesystem::path DefaultRoot(const char* argv0);
+    // The asset folder of a run: $S30_ASSETS if set and not empty, else "assets" among the game's
+    // files (beside the executable in a build tree, platform/os/GameFiles.h).
+    static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return root; }
     // The sprite at `path`, or nullptr when the path is refused, absent or not a readable PNG.

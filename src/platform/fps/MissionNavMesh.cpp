@@ -1,10 +1,10 @@
 #include "platform/fps/MissionNavMesh.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "platform/engine/Engine.h"
 #include "platform/level/NavMesh.h"
+#include "platform/os/GameFiles.h"
 
 namespace s30 {
 
@@ -13,10 +13,7 @@ MissionNavMesh::MissionNavMesh(std::unique_ptr<NavMesh> mesh) : navMesh(std::mov
 MissionNavMesh::~MissionNavMesh() = default;
 
 std::filesystem::path MissionNavMesh::DefaultPath() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path folder = error ? std::filesystem::current_path(error) : exe.parent_path();
-    return folder / "data" / "levels" / "mission_level.nav";
+    return GameFilesRoot() / "data" / "levels" / "mission_level.nav";
 }
 
 void MissionNavMesh::Awake() {

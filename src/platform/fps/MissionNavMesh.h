@@ -3,9 +3,8 @@
 // component owns it on a persistent object named "Navigation" and offers it as the engine service
 // NavMesh while that object lives (from its Awake to its OnDestroy, at the end of the run).
 //
-// The run's mesh file is the one baked at build time; the game looks for it beside the executable,
-// at <executable folder>/data/levels/mission_level.nav (the build writes it there, next to the
-// strike30 binary).
+// The run's mesh file is the one baked at build time, data/levels/mission_level.nav among the game's
+// files (platform/os/GameFiles.h: beside the binary in a build tree, under share/strike30 installed).
 #include <filesystem>
 #include <memory>
 
@@ -21,7 +20,7 @@ public:
     explicit MissionNavMesh(std::unique_ptr<NavMesh> mesh);
     ~MissionNavMesh() override;
 
-    // <executable folder>/data/levels/mission_level.nav.
+    // <game files>/data/levels/mission_level.nav.
     static std::filesystem::path DefaultPath();
 
     NavMesh* mesh() const { return navMesh.get(); }

@@ -41,6 +41,7 @@ public:
     // False when the driver refuses the swap interval; the old setting stays.
     bool SetVsync(bool on);
     void SetFullscreen(bool on);
+    bool Fullscreen() const;
     void Present();
 
 private:

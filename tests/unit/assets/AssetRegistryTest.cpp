@@ -92,9 +92,9 @@ TEST(AssetRegistryRoot, EnvironmentOverridesTheFolderBesideTheExecutable) {
     const char* old = std::getenv("S30_ASSETS");
     std::string saved = old ? old : "";
     ::setenv("S30_ASSETS", "/some/where", 1);
-    EXPECT_EQ(AssetRegistry::DefaultRoot("/ignored/game"), fs::path("/some/where"));
+    EXPECT_EQ(AssetRegistry::DefaultRoot(), fs::path("/some/where"));
     ::setenv("S30_ASSETS", "", 1);
-    fs::path beside = AssetRegistry::DefaultRoot("ignored");
+    fs::path beside = AssetRegistry::DefaultRoot();
     EXPECT_EQ(beside.filename(), "assets");
     EXPECT_EQ(beside.parent_path(), fs::canonical("/proc/self/exe").parent_path());
     if (old) {
