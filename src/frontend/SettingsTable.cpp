@@ -1,11 +1,10 @@
 #include "frontend/SettingsTable.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <strings.h>
 
+#include "frontend/SettingRows.h"
 #include "frontend/SettingsControls.h"
 #include "record/PlayerRecord.h"
 
@@ -17,77 +16,90 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// "On" or "Off", either spelt in any case; nullopt for anything else.
-std::optional<bool> OnOff(std::string_view value) {
-    if (SameNoCase(value, record::kOn)) {
-        return true;
-    }
-    if (SameNoCase(value, record::kOff)) {
-        return false;
-    }
-    return std::nullopt;
-}
-
 std::string ShortestFloat(float value) {
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
     return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-std::string WriteSensitivity(PreferenceStore& prefs, std::string_view value) {
+Setting FromKey(RecordKeyId id) {
+    const RecordKey& key = record::Key(id);
+    if (id == RecordKeyId::Sensitivity) {
+        // The touch look's slider bounds it, not the key.
+        return {id, key.name, false, SettingsControls::kSliderMin, SettingsControls::kSliderMax};
+    }
+    if (key.type == RecordType::Float) {
+        return {id, key.name, false, key.floatMin, key.floatMax};
+    }
+    return {id, key.name, true};
+}
+
+std::vector<Setting> MakeTable() {
+    std::vector<Setting> table;
+    for (RecordKeyId id : {RecordKeyId::Music, RecordKeyId::Sound, RecordKeyId::Sensitivity}) {
+        table.push_back(FromKey(id));
+    }
+    for (const SettingRow& row : kSettingRows) {
+        table.push_back(FromKey(row.key));
+    }
+    table.push_back(FromKey(RecordKeyId::Fullscreen));
+    return table;
+}
+
+} // namespace
+
+std::string Setting::Range() const {
+    return isSwitch ? "On or Off" : ShortestFloat(low) + " to " + ShortestFloat(high);
+}
+
+std::string Setting::Read(const PreferenceStore& prefs) const {
+    switch (key) {
+    case RecordKeyId::Music:
+        return PlayerRecord::Music(prefs);
+    case RecordKeyId::Sound:
+        return PlayerRecord::Sound(prefs);
+    case RecordKeyId::Sensitivity:
+        return ShortestFloat(PlayerRecord::Sensitivity(prefs));
+    default:
+        if (isSwitch) {
+            return std::string(PlayerRecord::SwitchSetting(prefs, key) ? record::kOn : record::kOff);
+        }
+        return ShortestFloat(PlayerRecord::FloatSetting(prefs, key));
+    }
+}
+
+std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const {
+    if (isSwitch) {
+        const bool on = SameNoCase(value, record::kOn);
+        if (!on && !SameNoCase(value, record::kOff)) {
+            return "'" + std::string(value) + "' is not On or Off";
+        }
+        PlayerRecord::SetSwitchSetting(prefs, key, on);
+        return "";
+    }
     float number = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
         return "'" + std::string(value) + "' is not a number";
     }
-    if (number < SettingsControls::kSliderMin || number > SettingsControls::kSliderMax) {
+    if (number < low || number > high) {
         return std::string(value) + " is out of range";
     }
-    PlayerRecord::SetSensitivity(prefs, number);
+    if (key == RecordKeyId::Sensitivity) {
+        PlayerRecord::SetSensitivity(prefs, number);
+    } else {
+        PlayerRecord::SetFloatSetting(prefs, key, number);
+    }
     return "";
 }
 
-template <std::string (*Read)(const PreferenceStore&), void (*Write)(PreferenceStore&, const std::string&)>
-constexpr Setting OnOffText(std::string_view name) {
-    return Setting{name, "On or Off", [](const PreferenceStore& prefs) { return Read(prefs); },
-                   [](PreferenceStore& prefs, std::string_view value) -> std::string {
-                       const std::optional<bool> on = OnOff(value);
-                       if (!on) {
-                           return "'" + std::string(value) + "' is not On or Off";
-                       }
-                       Write(prefs, std::string(*on ? record::kOn : record::kOff));
-                       return "";
-                   }};
-}
-
-const std::array<Setting, 4> kSettings{{
-    OnOffText<&PlayerRecord::Music, &PlayerRecord::SetMusic>("Music"),
-    OnOffText<&PlayerRecord::Sound, &PlayerRecord::SetSound>("Sound"),
-    {"Sensitivity", "0.05 to 0.95",
-     [](const PreferenceStore& prefs) { return ShortestFloat(PlayerRecord::Sensitivity(prefs)); },
-     &WriteSensitivity},
-    {"Fullscreen", "On or Off",
-     [](const PreferenceStore& prefs) {
-         return std::string(PlayerRecord::Fullscreen(prefs) ? record::kOn : record::kOff);
-     },
-     [](PreferenceStore& prefs, std::string_view value) -> std::string {
-         const std::optional<bool> on = OnOff(value);
-         if (!on) {
-             return "'" + std::string(value) + "' is not On or Off";
-         }
-         PlayerRecord::SetFullscreen(prefs, *on);
-         return "";
-     }},
-}};
-
-} // namespace
-
-std::span<const Setting> SettingsTable::All() {
-    return kSettings;
+const std::vector<Setting>& SettingsTable::All() {
+    static const std::vector<Setting> table = MakeTable();
+    return table;
 }
 
 const Setting* SettingsTable::Find(std::string_view name) {
-    for (const Setting& setting : kSettings) {
+    for (const Setting& setting : All()) {
         if (SameNoCase(setting.name, name)) {
             return &setting;
         }
@@ -97,7 +109,7 @@ const Setting* SettingsTable::Find(std::string_view name) {
 
 std::string SettingsTable::Names() {
     std::string names;
-    for (const Setting& setting : kSettings) {
+    for (const Setting& setting : All()) {
         names += (names.empty() ? "" : ", ") + std::string(setting.name);
     }
     return names;

@@ -1,27 +1,37 @@
 #pragma once
-// The player's settings by their record key names, for the console's `set` and `get`: each with the
-// values it takes, read from the record and written through the same record writes as the settings
-// panel. Names match without case; values are shown as stored ("On", "0.5").
+// The player's settings by their record key names, for the console's `set` and `get`: Music, Sound
+// and Sensitivity, every row of the settings pages (kSettingRows), and Fullscreen. Each takes the
+// values its key allows (On or Off for a switch, the key's range for a float), is read from the
+// record and written through the same record writes as the settings panel. Names match without
+// case; values are shown as the game reads them ("On", "0.5").
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "record/RecordKeys.h"
 
 namespace s30 {
 
 class PreferenceStore;
 
 struct Setting {
-    std::string_view name;  // the record key
-    std::string_view range; // the values it takes, for messages and `help`
-    std::string (*read)(const PreferenceStore& prefs);
-    // Empty when `value` was written, else why it was refused.
-    std::string (*write)(PreferenceStore& prefs, std::string_view value);
+    RecordKeyId key;
+    std::string_view name; // the record key
+    bool isSwitch;         // On or Off; otherwise a float within [low, high]
+    float low = 0.0f;
+    float high = 0.0f;
+
+    // The values it takes, for messages: "On or Off", "0.1 to 3".
+    std::string Range() const;
+    std::string Read(const PreferenceStore& prefs) const;
+    // Empty when `value` was written, else why it was refused (the record is left as it was).
+    std::string Write(PreferenceStore& prefs, std::string_view value) const;
 };
 
 class SettingsTable {
 public:
-    static std::span<const Setting> All();
+    static const std::vector<Setting>& All();
     static const Setting* Find(std::string_view name);
     // "Music, Sound, ..." for messages.
     static std::string Names();

@@ -195,9 +195,10 @@ void PlayerRecord::SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool
 }
 
 bool PlayerRecord::Fullscreen(const PreferenceStore& prefs) {
-    return ReadText(prefs, RecordKeyId::Fullscreen) == record::kOn;
+    return SwitchSetting(prefs, RecordKeyId::Fullscreen);
 }
 void PlayerRecord::SetFullscreen(PreferenceStore& prefs, bool on) {
-    WriteText(prefs, RecordKeyId::Fullscreen, on ? record::kOn : record::kOff);
+    SetSwitchSetting(prefs, RecordKeyId::Fullscreen, on);
+}
 
 } // namespace s30

@@ -79,7 +79,7 @@ public:
     // any other text counts as the key's default.
     static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id);
     static void SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on);
-    // The window fills the screen only when Fullscreen is exactly "On".
+    // The window fills the screen: the switch setting Fullscreen.
     static bool Fullscreen(const PreferenceStore& prefs);
     static void SetFullscreen(PreferenceStore& prefs, bool on);
 

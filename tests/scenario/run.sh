@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one console script headless on a fresh record and compares its standard output with the
-# expected file beside it. A script's first lines may carry options for the game, and shell commands
+# expected file beside it (and its standard error with NAME.err when there is one, the data
+# folder's path written as DATA). A script's first lines may carry options for the game, and shell commands
 # run in the data folder before it starts (the game itself is "$S30"), in order:
 #   #! args: --scene 1 --ads fill=1,latency=0
 #   #! setup: truncate -s 3000 record.db
@@ -37,6 +38,14 @@ if ! diff -u "$expected" "$data/stdout" >"$data/diff"; then
   echo "standard output differs from $expected:"
   cat "$data/diff"
   fail=1
+fi
+if [ -f "$base.err" ]; then
+  sed "s|$data|DATA|g" "$data/stderr" >"$data/stderr.seen"
+  if ! diff -u "$base.err" "$data/stderr.seen" >"$data/diff"; then
+    echo "standard error differs from $base.err:"
+    cat "$data/diff"
+    fail=1
+  fi
 fi
 if [ $fail -ne 0 ]; then
   echo "--- standard error:"

@@ -111,14 +111,13 @@ void RegisterConsoleCommands(AppContext& c) {
 
     console.Register("get", "get NAME", [&c](const CommandArgs& a) {
         a.Expect(1, 1, "get NAME");
-        c.console.Print(FindSetting(a[0]).read(c.prefs));
+        c.console.Print(FindSetting(a[0]).Read(c.prefs));
     });
     console.Register("set", "set NAME VALUE", [&c](const CommandArgs& a) {
         a.Expect(2, 2, "set NAME VALUE");
         const Setting& setting = FindSetting(a[0]);
-        if (const std::string refusal = setting.write(c.prefs, a[1]); !refusal.empty()) {
-            throw ConsoleError{refusal + " for " + std::string(setting.name) + " (" +
-                               std::string(setting.range) + ")"};
+        if (const std::string refusal = setting.Write(c.prefs, a[1]); !refusal.empty()) {
+            throw ConsoleError{refusal + " for " + std::string(setting.name) + " (" + setting.Range() + ")"};
         }
     });
     const auto settingsCompleter = [](const std::vector<std::string>& before) {
@@ -126,7 +125,7 @@ void RegisterConsoleCommands(AppContext& c) {
             return SettingNames();
         }
         const Setting* setting = SettingsTable::Find(before.front());
-        if (before.size() == 1 && setting && std::string_view(setting->range) == "On or Off") {
+        if (before.size() == 1 && setting && setting->isSwitch) {
             return std::vector<std::string>{"On", "Off"};
         }
         return std::vector<std::string>{};
