@@ -1,13 +1,16 @@
 #include "app/PlatformServices.h"
 
 #include <SDL.h>
+#include <iostream>
 #include <string_view>
 
+#include "app/ConfigFolder.h"
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/ImageData.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
+#include "platform/input/PadNavigation.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
@@ -93,9 +96,15 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
     // Each subsystem takes its turn by its frame slot: SDL events, the joystick kit's fingers, the
     // UI's pointers, then physics.
     uiSystem = std::make_unique<UiSystem>(engine);
+    padNavigation = std::make_unique<PadNavigation>(engine, *inputState, *uiSystem);
+    engine.AddSubsystem(padNavigation.get());
     if (gl) {
         pump = std::make_unique<SdlEventPump>(gl->GetWindow().SdlWindow(), *inputState, *uiSystem);
         engine.AddSubsystem(pump.get());
+        // Pads SDL does not know work once the player drops a mapping file beside the config.
+        if (const std::string folder = ConfigFolder(); !folder.empty()) {
+            SdlEventPump::AddControllerMappings(folder + "/gamecontrollerdb.txt", std::cerr);
+        }
         uiSystem->SetTextMeasurer(&gl->Text());
     }
     touch->SetWidgetTest([this](float x, float y) { return HitTest(engine, {x, y}) != nullptr; });
@@ -110,8 +119,8 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
 }
 
 PlatformServices::~PlatformServices() {
-    for (EngineSubsystem* s : std::initializer_list<EngineSubsystem*>{pump.get(), touchRouting.get(),
-                                                                      inputState.get(), effects.get()}) {
+    for (EngineSubsystem* s : std::initializer_list<EngineSubsystem*>{
+             pump.get(), padNavigation.get(), touchRouting.get(), inputState.get(), effects.get()}) {
         if (s) {
             engine.RemoveSubsystem(s);
         }

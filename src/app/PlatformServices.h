@@ -3,7 +3,8 @@
 // window, null headless), shared meshes, the effect pools, the physics world, input, the UI system,
 // the joystick kit and, in a window, the SDL event pump. Each kit is provided to the engine as a
 // service, and those that take part in the frame are added as subsystems, each in its frame slot
-// (FrameSlot.h): SDL events, then the joystick kit's touches, then the UI's queued pointers.
+// (FrameSlot.h): SDL events, then the joystick kit's touches, then the UI's queued pointers and the
+// pad's focus.
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class Engine;
 class GlRenderer;
 class InputState;
 class MeshLibrary;
+class PadNavigation;
 class PhysicsWorld;
 class Renderer;
 class SdlEventPump;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<SdlEventPump> pump;
     std::unique_ptr<TouchRouting> touchRouting;
     std::unique_ptr<UiSystem> uiSystem;
+    std::unique_ptr<PadNavigation> padNavigation;
 };
 
 } // namespace s30

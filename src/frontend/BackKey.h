@@ -1,6 +1,7 @@
 #pragma once
-// The device's back key (Escape on desktop) on a panel opened over another: it acts when the key is
-// released after being pressed while the panel was shown. Acting on release keeps one press from
+// The device's back key (Escape on desktop, a pad's B or Start: the input state's "Back" button) on
+// a panel opened over another: it acts when the key is released after being pressed while the
+// panel was shown. Acting on release keeps one press from
 // closing a panel and letting the main menu, which reacts to the key being held, open it again.
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -9,7 +10,7 @@ namespace s30 {
 
 class BackKey {
 public:
-    static constexpr const char* kKey = "escape";
+    static constexpr const char* kButton = "Back";
 
     // Forget a press that began before the panel was shown (call when shown).
     void Reset() { armed = false; }
@@ -20,10 +21,10 @@ public:
         if (!input) {
             return false;
         }
-        if (input->GetKeyDown(kKey)) {
+        if (input->GetButtonDown(kButton)) {
             armed = true;
         }
-        if (armed && input->GetKeyUp(kKey)) {
+        if (armed && input->GetButtonUp(kButton)) {
             armed = false;
             return true;
         }

@@ -35,7 +35,7 @@ void MenuUI::OnDisable() {
 
 void MenuUI::Update() {
     const InputState* input = engine().Get<InputState>();
-    if (input && input->GetKey(BackKey::kKey) && exit && !exit->ActiveInHierarchy()) {
+    if (input && input->GetButton(BackKey::kButton) && exit && !exit->ActiveInHierarchy()) {
         OpenExitOverMenu();
     }
 }

@@ -20,6 +20,10 @@ void LookSettings::Apply(FpsInput& input, bool fromMouse, bool zoomed) const {
     const float scale = (fromMouse ? mouse : 1.0f) * (zoomed ? zoom : 1.0f);
     input.lookX *= scale;
     input.lookY *= invertY ? -scale : scale;
+    // A pad's stick turns at a rate of its own speed; zoom and invert Y apply to it as to the rest.
+    const float rateScale = zoomed ? zoom : 1.0f;
+    input.lookRateX *= rateScale;
+    input.lookRateY *= invertY ? -rateScale : rateScale;
 }
 
 } // namespace s30

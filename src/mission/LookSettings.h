@@ -17,7 +17,7 @@ struct LookSettings {
     static LookSettings Read(const PreferenceStore* prefs);
 
     // Scales `input`'s look: by `mouse` when it came from the mouse, by `zoom` while zoomed, and
-    // turns the vertical look over when inverted.
+    // turns the vertical look over when inverted (a pad's look rate too, by zoom and invert alone).
     void Apply(FpsInput& input, bool fromMouse, bool zoomed) const;
 };
 

@@ -28,8 +28,11 @@ void PauseMenu::OnEnable() {
 
 void PauseMenu::Update() {
     const InputState* input = engine().Get<InputState>();
-    if (input && !input->isPhone() && engine().frameCount() != shownInFrame &&
-        input->GetButtonDown("Cancel")) {
+    // Escape, or a pad's B or Start ("Back"); on a phone only the pad's.
+    const bool back =
+        input && (input->isPhone() ? input->GetGamepadButtonDown("b") || input->GetGamepadButtonDown("start")
+                                   : input->GetButtonDown("Back"));
+    if (back && engine().frameCount() != shownInFrame) {
         Resume();
     }
 }

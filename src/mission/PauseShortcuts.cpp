@@ -8,8 +8,9 @@ namespace s30 {
 
 void PauseShortcuts::Update() {
     const InputState* input = engine().Get<InputState>();
-    // "Cancel" is Escape and a gamepad's Start.
-    if (input && !input->isPhone() && input->GetButtonDown("Cancel")) {
+    // "Cancel" is Escape and a gamepad's Start; a phone's Escape is its system back key, but a pad's
+    // Start pauses there too.
+    if (input && (input->isPhone() ? input->GetGamepadButtonDown("start") : input->GetButtonDown("Cancel"))) {
         PressPause();
     }
 }

@@ -39,20 +39,15 @@ void TouchInputBridge::Refill(FpsInput& input, const FpsPlayer* player) {
     const PreferenceStore* prefs = engine.Get<PreferenceStore>();
     const FpsLook* look = input.gameObject().GetComponent<FpsLook>();
     const bool zoomed = look && look->zoomed();
-    switch (platform) {
-    case Platform::Phone: {
+    if (platform != Platform::Phone && platform != Platform::Desktop) {
+        RefillOther(input);
+    } else if (device && device->lastDevice() == InputDevice::Touch) {
         const float sensitivity = prefs ? PlayerRecord::Sensitivity(*prefs) : kDefaultSensitivity;
         RefillPhone(input, *device, sensitivity, engine.timeScale());
         LookSettings::Read(prefs).Apply(input, false, zoomed);
-        break;
-    }
-    case Platform::Desktop:
+    } else {
         input.RefillStock();
         LookSettings::Read(prefs).Apply(input, true, zoomed);
-        break;
-    default:
-        RefillOther(input);
-        break;
     }
 }
 

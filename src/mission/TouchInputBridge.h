@@ -1,10 +1,11 @@
 #pragma once
 // The touch input bridge: the refill step of the FPS framework's input component in the mission.
-// On a phone the movement joystick, the look touchpad and the HUD's six touch flags drive the
+// While touch is the input in use (a phone until a pad, mouse or keyboard is used; anywhere once a
+// finger lands) the movement joystick, the look touchpad and the HUD's six touch flags drive the
 // player, with the look scaled by the stored sensitivity and the time scale (a paused game does not
-// turn); on the desktop the framework's stock mapping drives everything; on any other platform only
-// the inputs that have no touch source are written. On both the phone and the desktop the player's
-// look settings (LookSettings: mouse and zoom sensitivity, invert Y) then scale the look.
+// turn); otherwise the framework's stock mapping drives everything; on a platform that is neither a
+// phone nor a desktop only the inputs that have no touch source are written. Either way the
+// player's look settings (LookSettings: mouse and zoom sensitivity, invert Y) then scale the look.
 //
 // The bridge keeps no state and clears no flag: a held jump button reads as jump pressed in every
 // frame until it is released. While the player is missing or restarting it only lets go of fire.

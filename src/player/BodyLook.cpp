@@ -46,7 +46,7 @@ void BodyLook::Update() {
     } else if (!climbing) {
         float turn = 0.0f;
         if (const InputState* input = engine().Get<InputState>()) {
-            turn += input->GetAxis("Mouse X") * degreesPerUnit;
+            turn += input->GetAxis("Mouse X") * degreesPerUnit + input->PadLookRate().x * dt;
         }
         if (const VirtualInput* kit = engine().Get<VirtualInput>()) {
             turn += kit->GetAxis(VirtualInput::kTouchpadHorizontal) * degreesPerTouchPixel;

@@ -29,7 +29,7 @@ void CameraLook::Update() {
     // Upward look input (mouse moved up, touchpad dragged up) looks up, which is negative pitch.
     float look = 0.0f;
     if (const InputState* input = engine().Get<InputState>()) {
-        look += input->GetAxis("Mouse Y") * degreesPerUnit;
+        look += input->GetAxis("Mouse Y") * degreesPerUnit + input->PadLookRate().y * dt;
     }
     if (const VirtualInput* kit = engine().Get<VirtualInput>()) {
         look += kit->GetAxis(VirtualInput::kTouchpadVertical) * degreesPerTouchPixel;

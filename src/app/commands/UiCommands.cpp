@@ -1,5 +1,5 @@
 // Console commands over the UI: pressing and dragging widgets, raw touches, and reading widgets
-// back (texts, sprites, values, layout, the animation log).
+// back (texts, sprites, values, layout, the animation log, the pad's focus).
 #include <map>
 #include <memory>
 
@@ -168,6 +168,11 @@ void RegisterUiCommands(AppContext& c) {
     con.Register("scale", "scale PATH", [&c](const CommandArgs& a) {
         a.Expect(1, 1, "scale PATH");
         c.console.Print(FormatVec3(ResolvePath(c.engine, a[0]).transform.localScale));
+    });
+    con.Register("focused", "focused", [&c](const CommandArgs& a) {
+        a.Expect(0, 0, "focused");
+        const UiSystem& ui = RequireUi(c.engine);
+        c.console.Print(ui.showFocus && ui.focused() ? ui.focused()->gameObject().Path() : "(none)");
     });
     con.Register("anim", "anim log", [&c](const CommandArgs& a) {
         a.Expect(1, 1, "anim log");

@@ -17,6 +17,9 @@ void DesktopMapping::Apply(FpsInput& in, const InputState& d, float timeScale) {
     in.moveY = d.GetAxis("Vertical");
     in.lookX = timeScale * d.GetAxis("Mouse X") * kLookScale;
     in.lookY = timeScale * d.GetAxis("Mouse Y") * kLookScale;
+    const glm::vec2 padLook = d.PadLookRate();
+    in.lookRateX = padLook.x;
+    in.lookRateY = padLook.y;
 
     in.fireHeld = d.GetButton("Fire1");
     in.firePressed = d.GetButtonDown("Fire1");
@@ -26,15 +29,15 @@ void DesktopMapping::Apply(FpsInput& in, const InputState& d, float timeScale) {
     in.jumpPressed = d.GetButtonDown("Jump");
     in.jumpHeld = d.GetButton("Jump");
     in.crouchHeld = d.GetButton("Crouch");
-    in.sprintHeld = d.GetButton("Sprint") || d.GetKey("right shift");
+    in.sprintHeld = d.GetButton("Sprint");
     const float wheel = d.mouseScroll();
-    in.selectNextWeaponPressed = d.GetButtonDown("NextWeapon") || d.GetKeyDown("e") || wheel > 0.0f;
+    in.selectNextWeaponPressed = d.GetButtonDown("NextWeapon") || wheel > 0.0f;
     in.selectPreviousWeaponPressed = wheel < 0.0f;
     for (int i = 0; i < FpsInput::kDirectSelections; ++i) {
         in.selectWeaponPressed[std::size_t(i)] = d.GetKeyDown(kDigitKeys[i]);
     }
     in.toggleCameraPressed = d.GetButtonDown("ToggleCamera");
-    in.grenadePressed = d.GetKeyDown("g");
+    in.grenadePressed = d.GetButtonDown("Grenade");
 }
 
 } // namespace s30

@@ -42,6 +42,9 @@ public:
     // y looks up.
     float lookX = 0.0f;
     float lookY = 0.0f;
+    // Look as a rate in degrees per second of game time (a pad's stick): x turns right, y looks up.
+    float lookRateX = 0.0f;
+    float lookRateY = 0.0f;
 
     // The replacement refill step; empty means the stock desktop mapping.
     std::function<void(FpsInput&)> refill;

@@ -37,12 +37,13 @@ void FpsLook::SetZoom(bool zoomed, float zoomedFieldOfView) {
 }
 
 void FpsLook::Update() {
+    const float dt = engine().deltaTime();
     if (input && inputEnabled) {
         input->Refill();
-        yaw = std::fmod(yaw + Finite(input->lookX) * degreesPerLookUnit, 360.0f);
-        pitch -= Finite(input->lookY) * degreesPerLookUnit;
+        yaw = std::fmod(yaw + Finite(input->lookX) * degreesPerLookUnit + Finite(input->lookRateX) * dt,
+                        360.0f);
+        pitch -= Finite(input->lookY) * degreesPerLookUnit + Finite(input->lookRateY) * dt;
     }
-    const float dt = engine().deltaTime();
     const float recover = 1.0f - std::exp(-kRecoilRecovery * dt);
     kickUp -= kickUp * recover;
     kickSide -= kickSide * recover;

@@ -7,7 +7,8 @@
 //
 // Invariants: the total pitch (base pitch + pitch) stays within +-maxPitch; look input moves the
 // view by its value times `degreesPerLookUnit`, never scaled by frame time (the touchpad reports
-// each frame's movement, the mouse its delta).
+// each frame's movement, the mouse its delta); look rates (a pad's stick) turn it by degrees per
+// second of game time.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

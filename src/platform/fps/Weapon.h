@@ -33,6 +33,8 @@ public:
     bool reloading() const { return reloadInProgress; }
     // Starts a reload when there is room and spare ammunition; false otherwise.
     bool StartReload();
+    // Rounds fired since the weapon was made (a pad rumbles on each).
+    int shotsFired() const { return roundsFired; }
 
     // Runs when the weapon is first drawn: finds its inventory and its muzzle flash.
     void Awake() override;

@@ -2,6 +2,8 @@
 // The default mapping of named axes and buttons to devices, one constexpr table. A named axis sums
 // its sources (keys give -1/+1, sticks their position, mouse axes the frame's motion times the
 // scale, virtual axes the joystick kit's value); a named button is held while any source is.
+// The thumbsticks' look is not an axis here: it is a rate (InputState::PadLookRate).
+// InputState starts from this table; the game may replace the keys and buttons of its actions.
 #include <array>
 #include <span>
 #include <string_view>
@@ -42,9 +44,7 @@ inline constexpr std::array kDefaultBindings = {
     InputBinding{"Vertical", InputSource::GamepadAxis, "lefty", -1.0f},
     InputBinding{"Vertical", InputSource::VirtualAxis, "JSVer", 1.0f},
     InputBinding{"Mouse X", InputSource::MouseAxis, "x", 0.1f},
-    InputBinding{"Mouse X", InputSource::GamepadAxis, "rightx", 1.0f},
     InputBinding{"Mouse Y", InputSource::MouseAxis, "y", 0.1f},
-    InputBinding{"Mouse Y", InputSource::GamepadAxis, "righty", -1.0f},
     InputBinding{"Mouse ScrollWheel", InputSource::MouseAxis, "wheel", 0.1f},
     InputBinding{"Fire1", InputSource::MouseButton, "left"},
     InputBinding{"Fire1", InputSource::GamepadAxis, "righttrigger"},
@@ -56,11 +56,15 @@ inline constexpr std::array kDefaultBindings = {
     InputBinding{"Crouch", InputSource::Key, "left ctrl"},
     InputBinding{"Crouch", InputSource::GamepadButton, "b"},
     InputBinding{"Sprint", InputSource::Key, "left shift"},
+    InputBinding{"Sprint", InputSource::Key, "right shift"},
     InputBinding{"Sprint", InputSource::GamepadButton, "leftstick"},
     InputBinding{"Reload", InputSource::Key, "r"},
     InputBinding{"Reload", InputSource::GamepadButton, "x"},
     InputBinding{"NextWeapon", InputSource::Key, "q"},
+    InputBinding{"NextWeapon", InputSource::Key, "e"},
     InputBinding{"NextWeapon", InputSource::GamepadButton, "y"},
+    InputBinding{"Grenade", InputSource::Key, "g"},
+    InputBinding{"Grenade", InputSource::GamepadButton, "rightshoulder"},
     InputBinding{"ToggleCamera", InputSource::Key, "v"},
     InputBinding{"ToggleCamera", InputSource::GamepadButton, "back"},
     InputBinding{"ToggleCamera", InputSource::VirtualButton, "Toggle Camera"},
@@ -68,6 +72,10 @@ inline constexpr std::array kDefaultBindings = {
     InputBinding{"Submit", InputSource::GamepadButton, "a"},
     InputBinding{"Cancel", InputSource::Key, "escape"},
     InputBinding{"Cancel", InputSource::GamepadButton, "start"},
+    // Leaving a panel: Escape, or a pad's B or Start.
+    InputBinding{"Back", InputSource::Key, "escape"},
+    InputBinding{"Back", InputSource::GamepadButton, "b"},
+    InputBinding{"Back", InputSource::GamepadButton, "start"},
 };
 
 } // namespace s30

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/input/KeyNames.h"
+#include "platform/input/PadNames.h"
+#include "platform/input/StickShape.h"
 
 namespace s30 {
 
@@ -11,6 +13,13 @@ namespace {
 
 float Finite(float v) {
     return std::isfinite(v) ? v : 0.0f;
+}
+
+// A stick or trigger pushed this far counts as the player picking up the pad; rest wobble does not.
+constexpr float kPadUseThreshold = 1.0f / 3.0f;
+
+bool IsStickAxis(std::string_view axis) {
+    return axis == "leftx" || axis == "lefty" || axis == "rightx" || axis == "righty";
 }
 
 } // namespace
@@ -28,28 +37,45 @@ void InputState::Held::Set(std::string_view name, bool down) {
     }
 }
 
-InputState::InputState(Platform platform) : EngineSubsystem(FrameSlot::Input), runningPlatform(platform) {}
+InputState::InputState(Platform platform)
+    : EngineSubsystem(FrameSlot::Input), runningPlatform(platform),
+      usedLast(platform == Platform::Phone ? InputDevice::Touch : InputDevice::Keyboard),
+      table(kDefaultBindings.begin(), kDefaultBindings.end()) {}
 
 void InputState::SetKey(std::string_view name, bool down) {
     if (IsKeyName(name)) {
         keys.Set(name, down);
+        if (down) {
+            Used(InputDevice::Keyboard);
+        }
     }
 }
 
 void InputState::SetMouseButton(std::string_view button, bool down) {
     mouseButtons.Set(button, down);
+    if (down && !isPhone()) {
+        Used(InputDevice::Mouse);
+    }
 }
 
 void InputState::MoveMouse(glm::vec2 position, glm::vec2 delta) {
     mouse = {Finite(position.x), Finite(position.y)};
-    motion += glm::vec2(Finite(delta.x), Finite(delta.y));
+    const glm::vec2 d(Finite(delta.x), Finite(delta.y));
+    motion += d;
+    if ((d.x != 0.0f || d.y != 0.0f) && !isPhone()) {
+        Used(InputDevice::Mouse);
+    }
 }
 
 void InputState::ScrollMouse(float amount) {
     scroll += Finite(amount);
+    if (Finite(amount) != 0.0f && !isPhone()) {
+        Used(InputDevice::Mouse);
+    }
 }
 
 void InputState::TouchDown(long long id, glm::vec2 position) {
+    Used(InputDevice::Touch);
     Touch& t = fingers[id];
     t = {id, position, position, true, false};
     endedFingers.erase(std::remove(endedFingers.begin(), endedFingers.end(), id), endedFingers.end());
@@ -73,11 +99,23 @@ void InputState::TouchUp(long long id, glm::vec2 position) {
 }
 
 void InputState::SetGamepadButton(std::string_view button, bool down) {
+    if (!IsPadButtonName(button)) {
+        return;
+    }
     padButtons.Set(button, down);
+    if (down) {
+        Used(InputDevice::Gamepad);
+    }
 }
 
 void InputState::SetGamepadAxis(std::string_view axis, float value) {
-    const float v = std::clamp(Finite(value), -1.0f, 1.0f);
+    if (!IsPadAxisName(axis)) {
+        return;
+    }
+    const float v = std::clamp(Finite(value), IsPadTrigger(axis) ? 0.0f : -1.0f, 1.0f);
+    if (std::abs(v) > kPadUseThreshold) {
+        Used(InputDevice::Gamepad);
+    }
     auto it = padAxes.find(axis);
     if (it == padAxes.end()) {
         padAxes.emplace(std::string(axis), v);
@@ -132,6 +170,60 @@ bool InputState::GetMouseButton(std::string_view button) const {
 bool InputState::GetMouseButtonDown(std::string_view button) const {
     return mouseButtons.Pressed(button);
 }
+bool InputState::GetGamepadButton(std::string_view button) const {
+    return padButtons.Down(button);
+}
+bool InputState::GetGamepadButtonDown(std::string_view button) const {
+    return padButtons.Pressed(button);
+}
+
+float InputState::PadAxis(std::string_view axis) const {
+    auto it = padAxes.find(axis);
+    return it == padAxes.end() ? 0.0f : it->second;
+}
+
+glm::vec2 InputState::Stick(std::string_view side) const {
+    const bool left = side == "left";
+    const glm::vec2 raw(PadAxis(left ? "leftx" : "rightx"), PadAxis(left ? "lefty" : "righty"));
+    return RadialDeadZone(raw, padTuning.deadZone);
+}
+
+glm::vec2 InputState::PadLookRate() const {
+    const glm::vec2 bent = ResponseCurve(Stick("right"), padTuning.lookCurve);
+    const float speed = Finite(padTuning.lookDegreesPerSecond);
+    // The stick's y grows downward; pushing it up looks up.
+    return {bent.x * speed, -bent.y * speed};
+}
+
+std::string_view InputState::FirstPressed(InputSource source) const {
+    switch (source) {
+    case InputSource::Key:
+        return keys.pressed.empty() ? std::string_view() : std::string_view(*keys.pressed.begin());
+    case InputSource::MouseButton:
+        return mouseButtons.pressed.empty() ? std::string_view()
+                                            : std::string_view(*mouseButtons.pressed.begin());
+    case InputSource::GamepadButton:
+        if (!padButtons.pressed.empty()) {
+            return *padButtons.pressed.begin();
+        }
+        for (std::string_view trigger : {"lefttrigger", "righttrigger"}) {
+            const InputBinding probe{"", InputSource::GamepadAxis, trigger};
+            if (SourcePressed(probe)) {
+                return trigger;
+            }
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+void InputState::Rumble(float strength, float seconds) {
+    ++rumbles;
+    if (rumbleHandler) {
+        rumbleHandler(std::clamp(Finite(strength), 0.0f, 1.0f), std::clamp(Finite(seconds), 0.0f, 2.0f));
+    }
+}
 
 float InputState::GetVirtualAxis(std::string_view name) const {
     auto it = virtualAxes.find(name);
@@ -160,8 +252,11 @@ float InputState::SourceValue(const InputBinding& b) const {
     case InputSource::GamepadButton:
         return padButtons.Down(b.code) ? b.scale : 0.0f;
     case InputSource::GamepadAxis: {
-        auto it = padAxes.find(b.code);
-        return it == padAxes.end() ? 0.0f : it->second * b.scale;
+        if (IsStickAxis(b.code)) {
+            const glm::vec2 stick = Stick(b.code.starts_with("left") ? "left" : "right");
+            return (b.code.ends_with('x') ? stick.x : stick.y) * b.scale;
+        }
+        return PadAxis(b.code) * b.scale;
     }
     case InputSource::VirtualAxis:
         return GetVirtualAxis(b.code) * b.scale;
@@ -229,7 +324,7 @@ bool InputState::SourceReleased(const InputBinding& b) const {
 float InputState::GetAxis(std::string_view name) const {
     float sum = 0.0f;
     bool pointerAxis = false;
-    for (const InputBinding& b : kDefaultBindings) {
+    for (const InputBinding& b : table) {
         if (b.name == name) {
             sum += SourceValue(b);
             pointerAxis = pointerAxis || b.source == InputSource::MouseAxis;
@@ -240,23 +335,22 @@ float InputState::GetAxis(std::string_view name) const {
 }
 
 bool InputState::GetButton(std::string_view name) const {
-    return std::any_of(kDefaultBindings.begin(), kDefaultBindings.end(),
+    return std::any_of(table.begin(), table.end(),
                        [&](const InputBinding& b) { return b.name == name && SourceHeld(b); });
 }
 
 bool InputState::GetButtonDown(std::string_view name) const {
-    return std::any_of(kDefaultBindings.begin(), kDefaultBindings.end(),
+    return std::any_of(table.begin(), table.end(),
                        [&](const InputBinding& b) { return b.name == name && SourcePressed(b); });
 }
 
 bool InputState::GetButtonUp(std::string_view name) const {
-    return std::any_of(kDefaultBindings.begin(), kDefaultBindings.end(),
+    return std::any_of(table.begin(), table.end(),
                        [&](const InputBinding& b) { return b.name == name && SourceReleased(b); });
 }
 
 bool InputState::HasBinding(std::string_view name) const {
-    return std::any_of(kDefaultBindings.begin(), kDefaultBindings.end(),
-                       [&](const InputBinding& b) { return b.name == name; });
+    return std::any_of(table.begin(), table.end(), [&](const InputBinding& b) { return b.name == name; });
 }
 
 void InputState::EndFrame() {

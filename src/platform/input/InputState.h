@@ -21,12 +21,29 @@
 
 namespace s30 {
 
+// The kind of device a player last used: the touch HUD shows only while it is Touch.
+enum class InputDevice { Keyboard, Mouse, Touch, Gamepad };
+
+// How the thumbsticks read: a radial dead zone on both, and on the look stick a response curve and
+// a turning speed at full deflection.
+struct PadTuning {
+    float deadZone = 0.15f;
+    float lookCurve = 2.0f;
+    float lookDegreesPerSecond = 120.0f;
+};
+
 class InputState : public EngineSubsystem {
 public:
     explicit InputState(Platform platform = Platform::Desktop);
 
     Platform platform() const { return runningPlatform; }
     bool isPhone() const { return runningPlatform == Platform::Phone; }
+    // Touch on a phone until something else is used, the keyboard elsewhere. A pressed key or
+    // button, a moved mouse (on a phone the mouse is a finger), a finger going down or a stick or
+    // trigger pushed past a third of its travel each make their device the last used.
+    InputDevice lastDevice() const { return usedLast; }
+
+    PadTuning padTuning;
 
     // ---- events
     // A key by name (KeyNames.h); unknown names are ignored. Repeats of a held key change nothing.
@@ -39,8 +56,10 @@ public:
     void TouchDown(long long id, glm::vec2 position);
     void TouchMove(long long id, glm::vec2 position);
     void TouchUp(long long id, glm::vec2 position);
+    // SDL game-controller names (PadNames.h); unknown names are ignored. The SDL event pump and the
+    // console's `pad` command both come in here.
     void SetGamepadButton(std::string_view button, bool down);
-    // -1..1 (triggers 0..1).
+    // Raw positions, -1..1 (triggers 0..1); the dead zone is applied when read.
     void SetGamepadAxis(std::string_view axis, float value);
     void SetVirtualAxis(std::string_view name, float value);
     void SetVirtualButton(std::string_view name, bool down);
@@ -57,6 +76,16 @@ public:
     glm::vec2 mouseDelta() const { return motion; }
     float mouseScroll() const { return scroll; }
     const std::map<long long, Touch>& touches() const { return fingers; }
+    bool GetGamepadButton(std::string_view button) const;
+    bool GetGamepadButtonDown(std::string_view button) const;
+    // A stick ("left" or "right") after the radial dead zone: x right, y down (as SDL reports).
+    glm::vec2 Stick(std::string_view side) const;
+    // The right stick as a turning rate in degrees per second: x turns right, y looks up.
+    glm::vec2 PadLookRate() const;
+    // The first key, mouse button ("left" ...) or pad button (a trigger pushed past halfway counts as
+    // the button "lefttrigger" / "righttrigger") pressed in this frame; empty when none. The name
+    // stays valid until the frame ends.
+    std::string_view FirstPressed(InputSource source) const;
     float GetVirtualAxis(std::string_view name) const;
     bool GetVirtualButton(std::string_view name) const;
     // Named axes and buttons; unknown names read 0 / false.
@@ -65,6 +94,16 @@ public:
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
     bool HasBinding(std::string_view name) const;
+    // The table named axes and buttons read (kDefaultBindings until replaced). Codes must point at
+    // names that live for the run (KeyNames.h, PadNames.h, string literals).
+    const std::vector<InputBinding>& bindings() const { return table; }
+    void SetBindings(std::vector<InputBinding> replacement) { table = std::move(replacement); }
+
+    // Asks every pad that can rumble to do so: strength 0..1 for `seconds`. Without a handler (no
+    // window, or no pad) nothing happens; the last request is kept for tests.
+    std::function<void(float strength, float seconds)> rumbleHandler;
+    void Rumble(float strength, float seconds);
+    int rumbleRequests() const { return rumbles; }
 
     // After step 8: ends the frame's pressed and released flags and mouse motion, once everything
     // of the frame (the presenter's F3 and F12 included) has read them. Also for callers that run
@@ -81,12 +120,17 @@ private:
         bool Pressed(std::string_view name) const { return pressed.find(name) != pressed.end(); }
         bool Released(std::string_view name) const { return released.find(name) != released.end(); }
     };
+    void Used(InputDevice device) { usedLast = device; }
+    float PadAxis(std::string_view axis) const;
     float SourceValue(const InputBinding& b) const;
     bool SourceHeld(const InputBinding& b) const;
     bool SourcePressed(const InputBinding& b) const;
     bool SourceReleased(const InputBinding& b) const;
 
     Platform runningPlatform;
+    InputDevice usedLast;
+    std::vector<InputBinding> table;
+    int rumbles = 0;
     Held keys;
     Held mouseButtons;
     Held padButtons;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "platform/input/InputState.h"
 #include "platform/input/SdlKeyName.h"
@@ -11,8 +12,6 @@
 namespace s30 {
 
 namespace {
-
-constexpr float kStickDeadZone = 0.15f;
 
 std::string_view MouseButtonName(Uint8 button) {
     switch (button) {
@@ -27,9 +26,9 @@ std::string_view MouseButtonName(Uint8 button) {
     }
 }
 
-float AxisValue(Sint16 raw, bool trigger) {
-    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
-    return !trigger && std::abs(v) < kStickDeadZone ? 0.0f : v;
+// Raw positions: the input state applies the radial dead zone, which needs both axes of a stick.
+float AxisValue(Sint16 raw) {
+    return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
 }
 
 } // namespace
@@ -43,9 +42,34 @@ SdlEventPump::SdlEventPump(SDL_Window* w, InputState& in, UiSystem& u)
         initedControllers = true;
     }
     UpdateScreen();
+    input.rumbleHandler = [this](float strength, float seconds) { RumbleAll(strength, seconds); };
+}
+
+int SdlEventPump::AddControllerMappings(const std::string& path, std::ostream& errors) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        return 0; // no such file: SDL's own mappings serve
+    }
+    const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+    if (added < 0) {
+        errors << "strike30: " << path << ": controller mappings not loaded: " << SDL_GetError() << "\n";
+        return 0;
+    }
+    return added;
+}
+
+void SdlEventPump::RumbleAll(float strength, float seconds) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    const auto ms = static_cast<Uint32>(std::max(0.0f, seconds) * 1000.0f);
+    for (SDL_GameController* c : controllers) {
+        if (SDL_GameControllerHasRumble(c)) {
+            SDL_GameControllerRumble(c, level, level, ms);
+        }
+    }
 }
 
 SdlEventPump::~SdlEventPump() {
+    input.rumbleHandler = nullptr;
     for (SDL_GameController* c : controllers) {
         SDL_GameControllerClose(c);
     }
@@ -212,9 +236,7 @@ void SdlEventPump::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION: {
         const auto axis = SDL_GameControllerAxis(event.caxis.axis);
         if (const char* name = SDL_GameControllerGetStringForAxis(axis)) {
-            const bool trigger =
-                axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-            input.SetGamepadAxis(name, AxisValue(event.caxis.value, trigger));
+            input.SetGamepadAxis(name, AxisValue(event.caxis.value));
         }
         break;
     }

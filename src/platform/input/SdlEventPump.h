@@ -2,13 +2,16 @@
 // Windowed runs only: polls SDL's events in step 2 into the InputState and the UI system. The mouse
 // is the UI's pointer (and, on a phone, one finger); SDL touches are fingers by id; touches SDL
 // makes from the mouse and mouse events SDL makes from touches are dropped, so no tap arrives twice.
-// Game controllers are opened as they are plugged in.
+// Game controllers are opened as they are plugged in; the input state's rumble requests reach every
+// open pad that can rumble.
 //
 // Focus loss and SDL_APP_WILLENTERBACKGROUND report onApplicationPause(true), focus gain and
 // SDL_APP_DIDENTERFOREGROUND report false; each change is reported once. A quit request (window
 // closed) calls onQuit.
 #include <functional>
 #include <glm/glm.hpp>
+#include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "platform/engine/EngineSubsystem.h"
@@ -42,8 +45,13 @@ public:
     // One event, as PollEvents handles it.
     void Handle(const SDL_Event& event);
 
+    // Adds the controller mappings of a gamecontrollerdb.txt file (SDL's format) before pads are
+    // opened; a missing file adds none, an unreadable one says why on `errors`. The count added.
+    static int AddControllerMappings(const std::string& path, std::ostream& errors);
+
 private:
     void ReportPause(bool paused);
+    void RumbleAll(float strength, float seconds);
     void UpdateScreen();
     glm::vec2 WindowToCanvas(glm::vec2 windowPoint) const;
     SDL_Window* window;

@@ -22,6 +22,7 @@ bool Selectable::IsInteractable() const {
 void Selectable::OnDisable() {
     if (auto* ui = engine().Get<UiSystem>()) {
         ui->ReleasePointersOn(*this);
+        ui->ForgetFocus(*this);
     }
 }
 

@@ -16,6 +16,11 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     ClickReceiver* target = nullptr;
+    // Whether a pad's focus may land here (the HUD's thumb controls say no: in play the pad's
+    // buttons are the player's, not the menu's).
+    bool focusable = true;
+    // Where a pad's focus goes first when its screen comes up (the main menu's Play).
+    bool firstFocus = false;
 
     // `interactable` and no enclosing canvas group switching input off.
     bool IsInteractable() const;

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiHitTest.h"
 
 namespace s30 {
@@ -69,6 +70,9 @@ void UiSystem::FitCanvases() const {
 void UiSystem::BuildDrawList(UiDrawList& out) const {
     FitCanvases();
     BuildUiDrawList(engine, out, textMeasurer ? *textMeasurer : approximateMeasurer);
+    if (showFocus && focus) {
+        AddFocusMark(*focus, out);
+    }
 }
 
 void UiSystem::QueuePointer(PointerPhase phase, const PointerEvent& event) {
@@ -189,6 +193,9 @@ void UiSystem::ReleasePointersOn(Selectable& widget) {
 }
 
 void UiSystem::OnSceneUnloading(Scene& scene) {
+    if (focus && &focus->gameObject().scene() == &scene) {
+        focus = nullptr;
+    }
     for (auto it = captures.begin(); it != captures.end();) {
         if (&it->second.widget->gameObject().scene() == &scene) {
             it = captures.erase(it);

@@ -68,6 +68,17 @@ public:
 
     AnimationLog& animationLog() { return animations; }
 
+    // The widget a pad's focus is on (null: none yet), and whether its mark is drawn (while a pad
+    // is the device in use). UiFocus.h finds where the focus may go.
+    Selectable* focused() const { return focus; }
+    void SetFocus(Selectable* widget) { focus = widget; }
+    void ForgetFocus(const Selectable& widget) {
+        if (focus == &widget) {
+            focus = nullptr;
+        }
+    }
+    bool showFocus = false;
+
     // Step 2: delivers the pointer events queued since the last frame.
     void PollEvents(double unscaledDelta) override;
     // Before the old scene goes: forgets pointers held on its widgets.
@@ -91,6 +102,7 @@ private:
     AnimationLog animations;
     std::vector<Queued> queue;
     std::map<long long, Capture> captures;
+    Selectable* focus = nullptr;
 };
 
 // Builds the UI of every active canvas of the engine's scenes (fitted as they are) into `out`,

@@ -2,6 +2,7 @@
 // which stays shown underneath), with the balance bar and a spot for a promoted game's icon.
 #include "frontend/ExitMenu.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
 
@@ -21,7 +22,8 @@ void BuildExitMenuPanel(MenuPanels& panels, const Art& art) {
     ButtonNode(dialog, "Yes", art, kMediumButton, "YES", kTop, {-150.0f, 255.0f}, {240.0f, 84.0f},
                &controller, 34.0f);
     ButtonNode(dialog, "No", art, kLargeButton, "NO", kTop, {150.0f, 255.0f}, {240.0f, 84.0f}, &controller,
-               34.0f);
+               34.0f)
+        .firstFocus = true;
     // Room for the cross-promotion icon.
     panels.exitIconSpot = &Node(panel, "PromotionIcon", kBottomRight, {-96.0f, -96.0f}, {128.0f, 128.0f});
     BuildGamePromotionIcon(*panels.exitIconSpot);

@@ -112,6 +112,7 @@ void BuildLevelSelectionPanel(MenuPanels& panels, const Art& art) {
     Button& play = ButtonNode(briefing, "Play", art, kLargeButton, "PLAY", kTopRight, {-185.0f, 210.0f},
                               {320.0f, 96.0f}, &controller, 42.0f);
     play.interactable = false;
+    play.firstFocus = true;
     controller.play = &play;
 
     // The typewriter's click.

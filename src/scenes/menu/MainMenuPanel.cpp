@@ -3,6 +3,7 @@
 #include "frontend/MenuUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/GameConfig.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/menu/MenuPanels.h"
@@ -22,7 +23,8 @@ void BuildMainMenuPanel(MenuPanels& panels, const Art& art) {
 
     ImageNode(panel, "Title", art, "Graphics/UI/Splash/Title", kTop, {0.0f, 200.0f}, {560.0f, 210.0f});
     ButtonNode(panel, "Play", art, kLargeButton, "PLAY", kTop, {0.0f, 380.0f}, {384.0f, 104.0f}, &controller,
-               44.0f);
+               44.0f)
+        .firstFocus = true;
     ButtonNode(panel, "Weapon", art, kMediumButton, "ARMOURY", kTop, {-290.0f, 500.0f}, {256.0f, 80.0f},
                &controller, 30.0f);
     ButtonNode(panel, "Setting", art, kMediumButton, "SETTINGS", kTop, {0.0f, 500.0f}, {256.0f, 80.0f},

@@ -9,8 +9,10 @@
 #include "mission/HitMarker.h"
 #include "mission/LevelManager.h"
 #include "mission/MiniMap.h"
+#include "mission/PadRumble.h"
 #include "mission/PauseShortcuts.h"
 #include "mission/TouchControlsView.h"
+#include "mission/TouchHudSwitch.h"
 #include "mission/WeaponHud.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
@@ -212,10 +214,12 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     view.stickKnob = knob.GetComponent<RectTransform>();
     BuildScope(parts, hud, corner);
 
-    if (!parts.phone) {
-        buttons.SetActive(false);
-        kitView.SetActive(false);
-    }
+    auto& rumble = hud.AddComponent<PadRumble>();
+    rumble.player = parts.fps.player;
+    rumble.inventory = parts.fps.inventory;
+    auto& thumbs = hud.AddComponent<TouchHudSwitch>();
+    thumbs.holdButtons = &buttons;
+    thumbs.joystick = &kitView;
 }
 
 void BuildMiniMap(MissionParts& parts) {
@@ -241,6 +245,17 @@ void BuildMiniMap(MissionParts& parts) {
     Text& north = TextNode(map, "North", "N", kCentre, {0.0f, -kMiniMapRadius}, {28.0f, 28.0f}, 22.0f,
                            TextAnchor::MiddleCenter, kGold);
     minimap.northBadge = north.gameObject().GetComponent<RectTransform>();
+}
+
+void KeepFocusOff(GameObject& o) {
+    for (const auto& c : o.Components()) {
+        if (auto* widget = dynamic_cast<Selectable*>(c.get())) {
+            widget->focusable = false;
+        }
+    }
+    for (const auto& child : o.Children()) {
+        KeepFocusOff(*child);
+    }
 }
 
 void WireDeaths(MissionParts& parts, GameUI& ui) {
@@ -275,6 +290,8 @@ void BuildMissionHud(MissionParts& parts) {
     BuildTopBar(parts, hud, ui);
     BuildMiniMap(parts);
     WireDeaths(parts, ui);
+    // In play a pad's buttons are the player's: its focus stays off the HUD.
+    KeepFocusOff(hud);
 }
 
 } // namespace s30::mission_ui

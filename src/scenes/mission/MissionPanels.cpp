@@ -87,7 +87,8 @@ void BuildPause(MissionParts& parts) {
     SettingsRow(card, art, menu, "SOUND", 16.0f, "SoundOn", "SoundOff", menu.soundOn, menu.soundOff);
 
     ButtonNode(card, "Resume", art, kLargeButton, "RESUME", kCentre, {0.0f, 116.0f}, {300.0f, 82.0f}, &menu,
-               32.0f);
+               32.0f)
+        .firstFocus = true;
     // Beside "Resume": the way to every other setting (the slot on its right is free).
     ButtonNode(card, "Settings", art, kMediumButton, "SETTINGS", kCentre, {-260.0f, 116.0f}, {190.0f, 70.0f},
                &menu, 24.0f);
@@ -159,9 +160,10 @@ void BuildSuccess(MissionParts& parts) {
                  {"Replay", "REPLAY", kMediumButton, 0.0f},
                  {"Next", "NEXT", kLargeButton, 230.0f}};
     for (const auto& exit : exits) {
-        ButtonNode(card, exit.name, art, exit.sprite, exit.label, kCentre, {exit.x, 228.0f}, {210.0f, 74.0f},
-                   &menu)
-            .interactable = false;
+        Button& button = ButtonNode(card, exit.name, art, exit.sprite, exit.label, kCentre, {exit.x, 228.0f},
+                                    {210.0f, 74.0f}, &menu);
+        button.interactable = false;
+        button.firstFocus = std::string_view(exit.name) == "Next";
     }
 }
 
@@ -177,7 +179,8 @@ void BuildFail(MissionParts& parts) {
     TextNode(card, "Hint", "REGROUP AND TRY AGAIN, SOLDIER.", kCentre, {0.0f, -36.0f}, {600.0f, 44.0f}, 26.0f,
              TextAnchor::MiddleCenter, kKhaki);
     ButtonNode(card, "Replay", art, kLargeButton, "REPLAY", kCentre, {-140.0f, 100.0f}, {250.0f, 80.0f},
-               &menu, 30.0f);
+               &menu, 30.0f)
+        .firstFocus = true;
     ButtonNode(card, "Menu", art, kMediumButton, "MENU", kCentre, {150.0f, 100.0f}, {220.0f, 72.0f}, &menu);
 }
 

@@ -72,6 +72,7 @@ TEST(InputStateTest, NamedAxesSumTheirSourcesWithinOneUnit) {
     };
     for (const Case& c : cases) {
         InputState input(Platform::Phone);
+        input.padTuning.deadZone = 0.0f; // the stick's own shaping is StickShapeTest's
         for (const char* k : c.keys) {
             input.SetKey(k, true);
         }
