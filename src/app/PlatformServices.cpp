@@ -4,7 +4,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/ConfigFolder.h"
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/ImageData.h"
@@ -12,6 +11,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/PadNavigation.h"
 #include "platform/input/SdlEventPump.h"
+#include "platform/os/DataDirectory.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -102,9 +102,8 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
         pump = std::make_unique<SdlEventPump>(gl->GetWindow().SdlWindow(), *inputState, *uiSystem);
         engine.AddSubsystem(pump.get());
         // Pads SDL does not know work once the player drops a mapping file beside the config.
-        if (const std::string folder = ConfigFolder(); !folder.empty()) {
-            SdlEventPump::AddControllerMappings(folder + "/gamecontrollerdb.txt", std::cerr);
-        }
+        SdlEventPump::AddControllerMappings((ResolveConfigDirectory() / "gamecontrollerdb.txt").string(),
+                                            std::cerr);
         uiSystem->SetTextMeasurer(&gl->Text());
     }
     touch->SetWidgetTest([this](float x, float y) { return HitTest(engine, {x, y}) != nullptr; });
