@@ -30,6 +30,11 @@ desktop-file-validate "$root/share/applications/com.strike30.strike30.desktop" |
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/com.strike30.strike30.metainfo.xml" \
   >"$box/appstream.log" 2>&1 || { say "metainfo invalid"; cat "$box/appstream.log"; }
 grep -aqF "$src/data" "$root/bin/strike30" && say "the binary names the source tree's data folder"
+# The man page names every option --help lists.
+sed 's/\\-/-/g' "$root/share/man/man6/strike30.6" >"$box/man.txt"
+for option in $("$root/bin/strike30" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -qF -- "$option" "$box/man.txt" || say "the man page lacks $option"
+done
 
 cd "$box" || exit 1
 env -u S30_ASSETS XDG_CONFIG_HOME="$box/config" XDG_STATE_HOME="$box/state" ALSOFT_DRIVERS=null \

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <spdlog/spdlog.h>
+
 namespace s30 {
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -138,6 +140,7 @@ bool Console::Run(std::string_view line, std::string& failure) {
     if (first == std::string_view::npos || line[first] == '#') {
         return true;
     }
+    spdlog::debug("console: {}", line);
     std::vector<std::string> words = SplitWords(line);
     const std::string name = words.front();
     auto it = commands.find(name);

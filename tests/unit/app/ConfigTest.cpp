@@ -37,21 +37,22 @@ TEST_P(BadConfigTest, IsRefusedWithAMessageNamingTheProblem) {
 }
 
 #define S30_GOOD_REST                                                                                        \
-    R"("gameId": "g", "developerName": "d", "ratingPromotedGames": ["a", "b"],)"                            \
+    R"("gameId": "g", "developerName": "d", "ratingPromotedGames": ["a", "b"],)"                             \
     R"("loadingPromotedGames": ["a", "b", "c"], "promotionList": ["1", "2", "3", "4"],)"                     \
     R"("iconPromotionList": ["1", "2", "3", "4"])"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadConfigTest,
-    ::testing::Values(BadConfig{"{", "not valid JSON"}, BadConfig{"[]", "top level"},
-                      BadConfig{"{" S30_GOOD_REST "}", "storeAddress"},
-                      BadConfig{R"({"storeAddress": "http://x", )" S30_GOOD_REST "}", "storeAddress"},
-                      BadConfig{R"({"storeAddress": "https://x", "gameId": 5})", "gameId"},
-                      BadConfig{R"({"storeAddress": "https://x", "gameId": "-rf", "developerName": "d"})", "gameId"},
-                      BadConfig{R"({"storeAddress": "https://x", "gameId": "g", "developerName": "d",
+    ::testing::Values(
+        BadConfig{"{", "not valid JSON"}, BadConfig{"[]", "top level"},
+        BadConfig{"{" S30_GOOD_REST "}", "storeAddress"},
+        BadConfig{R"({"storeAddress": "http://x", )" S30_GOOD_REST "}", "storeAddress"},
+        BadConfig{R"({"storeAddress": "https://x", "gameId": 5})", "gameId"},
+        BadConfig{R"({"storeAddress": "https://x", "gameId": "-rf", "developerName": "d"})", "gameId"},
+        BadConfig{R"({"storeAddress": "https://x", "gameId": "g", "developerName": "d",
                                   "ratingPromotedGames": ["a"]})",
-                                "ratingPromotedGames"},
-                      BadConfig{R"({"storeAddress": "https://x", )" S30_GOOD_REST R"(, "adAppKey": ""})", "adAppKey"}));
+                  "ratingPromotedGames"},
+        BadConfig{R"({"storeAddress": "https://x", )" S30_GOOD_REST R"(, "adAppKey": ""})", "adAppKey"}));
 
 TEST(GameConfigTest, AMissingFileIsAnErrorNamingIt) {
     std::string error;

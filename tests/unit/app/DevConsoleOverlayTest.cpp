@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <iostream>
 #include <sstream>
 
 #include "app/DevConsoleOverlay.h"
@@ -75,6 +76,81 @@ TEST(DevConsoleOverlayTest, TheToggleKeysOwnCharacterIsNotTyped) {
     }
     overlay.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN));
     EXPECT_EQ(out.str(), "\xc3\xa4\n") << err.str();
+}
+
+namespace {
+
+// Types `text` into the open console, one character an event.
+void Type(DevConsoleOverlay& overlay, const std::string& text) {
+    for (char c : text) {
+        const char one[2] = {c, '\0'};
+        overlay.Handle(Text(one));
+    }
+}
+
+void Press(DevConsoleOverlay& overlay, SDL_Keycode sym) {
+    // The scancode matters only for the toggle key, found by its position.
+    overlay.Handle(Key(SDL_KEYDOWN, sym == SDLK_BACKQUOTE ? SDL_SCANCODE_GRAVE : SDL_SCANCODE_A, sym));
+}
+
+} // namespace
+
+TEST(DevConsoleOverlayTest, UpDownWalkTheHistoryAndTabCompletes) {
+    std::ostringstream out, err;
+    Console console(out, err);
+    console.Register("bot", "bot on|off", [&console](const CommandArgs& a) { console.Print("bot " + a[0]); });
+    console.Register("boom", "boom", [](const CommandArgs&) {});
+    DevConsoleOverlay overlay(console);
+    Press(overlay, SDLK_BACKQUOTE);
+    overlay.Handle(Text("`"));
+    Type(overlay, "echo one");
+    Press(overlay, SDLK_RETURN);
+    Type(overlay, "echo two");
+    Press(overlay, SDLK_RETURN);
+    Type(overlay, "draft");
+    Press(overlay, SDLK_UP);
+    EXPECT_EQ(overlay.typed(), "echo two");
+    Press(overlay, SDLK_UP);
+    EXPECT_EQ(overlay.typed(), "echo one");
+    Press(overlay, SDLK_DOWN);
+    Press(overlay, SDLK_DOWN);
+    EXPECT_EQ(overlay.typed(), "draft");
+    for (int i = 0; i < 5; ++i) {
+        Press(overlay, SDLK_BACKSPACE);
+    }
+    Type(overlay, "bo");
+    Press(overlay, SDLK_TAB);
+    EXPECT_EQ(overlay.typed(), "bo") << "two commands fit";
+    EXPECT_EQ(overlay.ShownLines().back(), "boom  bot") << "and both are listed";
+    Type(overlay, "t o");
+    Press(overlay, SDLK_TAB);
+    EXPECT_EQ(overlay.typed(), "bot o");
+    Type(overlay, "n");
+    Press(overlay, SDLK_RETURN);
+    EXPECT_EQ(out.str(), "one\ntwo\nbot on\n") << err.str();
+}
+
+TEST(DevConsoleOverlayTest, PageUpAndDownScrollBack) {
+    std::ostringstream out, err;
+    Console console(out, err);
+    DevConsoleOverlay overlay(console);
+    Press(overlay, SDLK_BACKQUOTE);
+    // The overlay shows what passes through the real standard output.
+    for (int i = 1; i <= 40; ++i) {
+        std::cout << "line " << i << "\n";
+    }
+    std::cout.flush();
+    ASSERT_EQ(overlay.ShownLines().size(), DevConsoleOverlay::kShownLines);
+    EXPECT_EQ(overlay.ShownLines().back(), "line 40");
+    Press(overlay, SDLK_PAGEUP);
+    EXPECT_EQ(overlay.ShownLines().back(), "line 27");
+    Press(overlay, SDLK_PAGEUP);
+    Press(overlay, SDLK_PAGEUP);
+    EXPECT_EQ(overlay.ShownLines().front(), "line 1") << "no further than the oldest";
+    Press(overlay, SDLK_PAGEDOWN);
+    Press(overlay, SDLK_PAGEDOWN);
+    Press(overlay, SDLK_PAGEDOWN);
+    EXPECT_EQ(overlay.ShownLines().back(), "line 40");
 }
 
 } // namespace s30::test

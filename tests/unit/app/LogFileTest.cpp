@@ -1,5 +1,5 @@
 // The log file: standard error copied into it with levels, whether written through std::cerr or C's
-// stderr, and older runs kept as a few numbered files.
+// stderr, the console's commands at debug level, and older runs kept as a few numbered files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/console/Console.h"
 #include "platform/os/LogFile.h"
 
 namespace s30::test {
@@ -97,6 +98,22 @@ TEST(LogFileTest, StandardErrorReachesTheFileWithLevelsAndStillReachesTheTermina
     std::fprintf(stderr, "after too\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\nafter too\n");
     EXPECT_EQ(ReadAll(folder / "strike30.log").find("after"), std::string::npos);
+    fs::remove_all(folder);
+}
+
+TEST(LogFileTest, AtDebugLevelTheCommandsRunAreLoggedToo) {
+    const fs::path folder = FreshFolder("debug");
+    std::ostringstream out, err;
+    {
+        const LogFile log(folder / "strike30.log", spdlog::level::debug);
+        Console console(out, err);
+        console.Execute("echo hello");
+        console.Execute("# a comment is no command");
+    }
+    const std::string text = ReadAll(folder / "strike30.log");
+    EXPECT_NE(text.find("[debug] console: echo hello\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("comment"), std::string::npos) << text;
+    EXPECT_EQ(out.str(), "hello\n");
     fs::remove_all(folder);
 }
 
