@@ -69,10 +69,13 @@ void Declare(CLI::App& app, CommandLine& cl, Texts& t) {
         ->check(InRange(0, 3));
     app.add_option("--ads", cl.ads, "Test ads: off, or fill=F,latency=S (e.g. --ads fill=1,latency=0)")
         ->type_name("off|fill=F,latency=S");
-    app.add_option("--width", t.width, "Window width in pixels (default 1280)")
+    app.add_option("--width", t.width,
+                   "Window width in pixels (default: as the window was left, else 1280; at least 854, "
+                   "and the window is kept 16:9 or wider)")
         ->type_name("W")
         ->check(InRange(320, 16384));
-    app.add_option("--height", t.height, "Window height in pixels (default 720)")
+    app.add_option("--height", t.height,
+                   "Window height in pixels (default: as the window was left, else 720; at least 480)")
         ->type_name("H")
         ->check(InRange(240, 16384));
     app.add_flag("--fullscreen", cl.fullscreen, "Start in fullscreen");
@@ -143,6 +146,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         cl.seed = seed;
     }
     StoreNumber(texts.scene, cl.scene);
+    cl.sizeGiven = !texts.width.empty() || !texts.height.empty();
     StoreNumber(texts.width, cl.width);
     StoreNumber(texts.height, cl.height);
     StoreNumber(texts.frames, cl.benchFrames);

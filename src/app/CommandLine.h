@@ -22,6 +22,7 @@ struct CommandLine {
     std::string ads; // empty: the default for the kind of run
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false; // --width or --height given: the window's stored size is not used
     bool fullscreen = false;
     std::vector<std::string> execFiles;
     std::vector<std::string> commands; // from +command arguments, one per '+'

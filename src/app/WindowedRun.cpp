@@ -14,6 +14,7 @@
 #include "app/RunServices.h"
 #include "app/ScriptFiles.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowPlace.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -55,8 +56,11 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     context.holdScript = [&scripts](long long frames) { scripts.Hold(frames); };
 
     DevConsoleOverlay overlay(console, ResolveStateDirectory() / "console_history");
+    SDL_Window* window = kits.glRenderer()->GetWindow().SdlWindow();
+    WindowPlace::Restore(window, context.prefs, cl.sizeGiven);
     SdlEventPump* pump = kits.eventPump();
-    pump->onEvent = [&overlay, &kits](const SDL_Event& event) {
+    pump->onEvent = [&overlay, &kits, window](const SDL_Event& event) {
+        WindowPlace::KeepShape(window, event);
         const bool wasOpen = overlay.open();
         const bool taken = overlay.Handle(event);
         if (!wasOpen && overlay.open()) {
@@ -97,6 +101,7 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
         }
     }
 
+    WindowPlace::Store(window, context.prefs);
     engine.RemoveSubsystem(&presenter);
     engine.RemoveSubsystem(&scripts);
     engine.RemoveSubsystem(&fullscreen);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace s30 {
@@ -199,6 +200,26 @@ bool PlayerRecord::Fullscreen(const PreferenceStore& prefs) {
 }
 void PlayerRecord::SetFullscreen(PreferenceStore& prefs, bool on) {
     SetSwitchSetting(prefs, RecordKeyId::Fullscreen, on);
+}
+
+PlayerRecord::WindowPlace PlayerRecord::Window(const PreferenceStore& prefs) {
+    WindowPlace place;
+    place.width = ReadInt(prefs, RecordKeyId::WindowWidth);
+    place.height = ReadInt(prefs, RecordKeyId::WindowHeight);
+    const int x = ReadInt(prefs, RecordKeyId::WindowX);
+    const int y = ReadInt(prefs, RecordKeyId::WindowY);
+    if (x != record::kWindowUnplaced && y != record::kWindowUnplaced) {
+        place.corner = std::make_pair(x, y);
+    }
+    return place;
+}
+
+void PlayerRecord::SetWindow(PreferenceStore& prefs, const WindowPlace& place) {
+    const PrefTransaction transaction(prefs);
+    WriteInt(prefs, RecordKeyId::WindowWidth, place.width);
+    WriteInt(prefs, RecordKeyId::WindowHeight, place.height);
+    WriteInt(prefs, RecordKeyId::WindowX, place.corner ? place.corner->first : record::kWindowUnplaced);
+    WriteInt(prefs, RecordKeyId::WindowY, place.corner ? place.corner->second : record::kWindowUnplaced);
 }
 
 } // namespace s30

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "campaign/MissionNumber.h"
 #include "record/RecordKeys.h"
@@ -82,6 +83,16 @@ public:
     // The window fills the screen: the switch setting Fullscreen.
     static bool Fullscreen(const PreferenceStore& prefs);
     static void SetFullscreen(PreferenceStore& prefs, bool on);
+
+    // The desktop window's size and top-left corner as it was left; no corner until it has one.
+    struct WindowPlace {
+        int width = 1280;
+        int height = 720;
+        std::optional<std::pair<int, int>> corner;
+    };
+    static WindowPlace Window(const PreferenceStore& prefs);
+    // One commit for the four keys.
+    static void SetWindow(PreferenceStore& prefs, const WindowPlace& place);
 
     // a + b kept within [INT32_MIN, INT32_MAX].
     static int32_t SaturatingAdd(int32_t a, int32_t b);

@@ -9,6 +9,7 @@
 // a separator. A float setting carries its range: readers keep the stored value within it.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "campaign/MissionTable.h"
@@ -34,6 +35,10 @@ enum class RecordKeyId {
     ZoomSensitivity,
     InvertY,
     Fullscreen,
+    WindowWidth,
+    WindowHeight,
+    WindowX,
+    WindowY,
 };
 
 struct RecordKey {
@@ -55,7 +60,10 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 
-inline constexpr std::array<RecordKey, 15> kKeys{{
+// WindowX and WindowY hold this until the window has been placed by the player.
+inline constexpr int kWindowUnplaced = INT32_MIN;
+
+inline constexpr std::array<RecordKey, 19> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -72,6 +80,11 @@ inline constexpr std::array<RecordKey, 15> kKeys{{
     {RecordKeyId::ZoomSensitivity, "ZoomSensitivity", RecordType::Float, 0, 1.0f, {}, 0, 0.1f, 2.0f},
     {RecordKeyId::InvertY, "InvertY", RecordType::Text, 0, 0.0f, kOff},
     {RecordKeyId::Fullscreen, "Fullscreen", RecordType::Text, 0, 0.0f, kOff},
+    // The desktop window as it was left, in screen pixels (not while fullscreen).
+    {RecordKeyId::WindowWidth, "WindowWidth", RecordType::Int, 1280},
+    {RecordKeyId::WindowHeight, "WindowHeight", RecordType::Int, 720},
+    {RecordKeyId::WindowX, "WindowX", RecordType::Int, kWindowUnplaced},
+    {RecordKeyId::WindowY, "WindowY", RecordType::Int, kWindowUnplaced},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.
