@@ -12,18 +12,22 @@
 #include "platform/render/scene/SceneViewBuilder.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/UiSystem.h"
+#include "record/PlayerRecord.h"
 
 namespace s30 {
 
 FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState& i,
-                               const DevConsoleOverlay& o, std::filesystem::path folder)
-    : EngineSubsystem(FrameSlot::Render), engine(e), renderer(r), ui(u), input(i), overlay(o),
+                               const DevConsoleOverlay& o, const PreferenceStore& p,
+                               std::filesystem::path folder)
+    : EngineSubsystem(FrameSlot::Render), engine(e), renderer(r), ui(u), input(i), overlay(o), prefs(p),
       screenshots(std::move(folder)) {}
 
 void FramePresenter::Render() {
     if (input.GetKeyDown("f3")) {
         showFps = !showFps;
     }
+    renderer.SetRenderScale(PlayerRecord::RenderScale(prefs, input.isPhone()));
+    cap = PlayerRecord::FrameCap(prefs, input.isPhone());
     const glm::ivec2 size = renderer.DrawableSize();
     const float aspect = size.y > 0 ? float(size.x) / float(size.y) : 16.0f / 9.0f;
     const float canvasWidth = 720.0f * aspect;
@@ -37,7 +41,6 @@ void FramePresenter::Render() {
         scene.clearColour = {0.05f, 0.06f, 0.05f};
     }
     list.Clear();
-    ui.FitCanvases();
     ui.BuildDrawList(list);
     overlay.Draw(list, canvasWidth);
     const double dt = engine.unscaledDeltaTime();

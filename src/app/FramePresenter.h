@@ -1,7 +1,9 @@
 #pragma once
 // Step 8 in a window: the 3D view from the scene's camera, every canvas's UI, the developer console
 // and the frame-rate counter (F3), presented by the renderer. F12 saves a screenshot into the data
-// folder.
+// folder. The record's graphics settings are read each frame (reads are from memory), so a change
+// on the settings page shows in the next frame: the render scale goes to the renderer, the frame
+// cap to whoever paces the run.
 #include <filesystem>
 #include <string>
 
@@ -15,16 +17,20 @@ class DevConsoleOverlay;
 class Engine;
 class GlRenderer;
 class InputState;
+class PreferenceStore;
 class UiSystem;
 class VirtualInput;
 
 class FramePresenter : public EngineSubsystem {
 public:
     FramePresenter(Engine& engine, GlRenderer& renderer, UiSystem& ui, InputState& input,
-                   const DevConsoleOverlay& overlay, std::filesystem::path screenshotFolder);
+                   const DevConsoleOverlay& overlay, const PreferenceStore& prefs,
+                   std::filesystem::path screenshotFolder);
 
     // Step 8: draws and presents the frame.
     void Render() override;
+    // The record's frame cap as the last frame read it: 30, 60, or 0 for none.
+    int frameCap() const { return cap; }
 
 private:
     void SaveScreenshot();
@@ -33,11 +39,13 @@ private:
     UiSystem& ui;
     InputState& input;
     const DevConsoleOverlay& overlay;
+    const PreferenceStore& prefs;
     std::filesystem::path screenshots;
     SceneView scene;
     UiDrawList list;
     bool showFps = false;
     double fpsAverage = 0.0;
+    int cap = 0;
 };
 
 } // namespace s30

@@ -1,12 +1,15 @@
 #include "app/WindowedRun.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/AppContext.h"
 #include "app/CommandLine.h"
 #include "app/DevConsoleOverlay.h"
 #include "app/FocusPause.h"
+#include "app/FramePacer.h"
 #include "app/FramePresenter.h"
 #include "app/FullscreenKeys.h"
 #include "app/MouseCapture.h"
@@ -72,7 +75,7 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     pump->onQuit = [&engine] { engine.RequestQuit(); };
     pump->onApplicationPause = [&context](bool paused) { context.focus->Set(paused); };
 
-    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay,
+    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay, services.prefs(),
                              ResolveDataDirectory(cl.dataDir) / "screenshots");
     MouseCapture mouse(engine, kits.input(), overlay);
     engine.AddSubsystem(&mouse);
@@ -85,6 +88,9 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
     engine.RemoveSubsystem(&kits.input());
     engine.AddSubsystem(&kits.input());
 
+    // Benchmarks run as fast as they can, whatever the record's frame cap.
+    const bool paced = cl.bench.empty();
+    FramePacer pacer;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (!engine.QuitRequested()) {
@@ -92,12 +98,16 @@ int RunWindowed(RunServices& services, Console& console, AppContext& context, co
         const double delta = double(now - last) / frequency;
         last = now;
         engine.Frame(delta);
+        const double start = double(now) / frequency;
+        const double end = double(SDL_GetPerformanceCounter()) / frequency;
         if (context.focus->away()) {
             // Nobody is looking: a few frames a second keep the window alive without the load.
-            const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < kAwayFrameSeconds) {
-                SDL_Delay(Uint32((kAwayFrameSeconds - spent) * 1000.0));
+            if (end - start < kAwayFrameSeconds) {
+                SDL_Delay(Uint32((kAwayFrameSeconds - (end - start)) * 1000.0));
             }
+        } else if (const double wait = pacer.WaitBeforeNext(start, end, paced ? presenter.frameCap() : 0);
+                   wait > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
 

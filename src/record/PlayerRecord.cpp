@@ -222,4 +222,25 @@ void PlayerRecord::SetWindow(PreferenceStore& prefs, const WindowPlace& place) {
     WriteInt(prefs, RecordKeyId::WindowY, place.corner ? place.corner->second : record::kWindowUnplaced);
 }
 
+float PlayerRecord::RenderScale(const PreferenceStore& prefs, bool touchDevice) {
+    const RecordKey& key = record::Key(RecordKeyId::RenderScale);
+    const float fallback = touchDevice ? key.touchFloatDefault : key.floatDefault;
+    // The store reads a non-finite value as the default, so clamping sees numbers only.
+    return std::clamp(prefs.GetFloat(key.name, fallback), key.floatMin, key.floatMax);
+}
+void PlayerRecord::SetRenderScale(PreferenceStore& prefs, float value) {
+    SetFloatSetting(prefs, RecordKeyId::RenderScale, value);
+}
+
+int PlayerRecord::FrameCap(const PreferenceStore& prefs, bool touchDevice) {
+    const RecordKey& key = record::Key(RecordKeyId::FrameCap);
+    const int fallback = touchDevice ? key.touchIntDefault : key.intDefault;
+    const int stored = prefs.GetInt(key.name, fallback);
+    const auto& caps = record::kFrameCaps;
+    return std::find(caps.begin(), caps.end(), stored) != caps.end() ? stored : fallback;
+}
+void PlayerRecord::SetFrameCap(PreferenceStore& prefs, int value) {
+    prefs.SetInt(record::Key(RecordKeyId::FrameCap).name, value);
+}
+
 } // namespace s30

@@ -94,6 +94,13 @@ public:
     // One commit for the four keys.
     static void SetWindow(PreferenceStore& prefs, const WindowPlace& place);
 
+    // The graphics settings; a touch device reads its own defaults. RenderScale is kept within
+    // 0.5..1; a FrameCap other than 30, 60 or 0 reads the default.
+    static float RenderScale(const PreferenceStore& prefs, bool touchDevice);
+    static void SetRenderScale(PreferenceStore& prefs, float value);
+    static int FrameCap(const PreferenceStore& prefs, bool touchDevice);
+    static void SetFrameCap(PreferenceStore& prefs, int value);
+
     // a + b kept within [INT32_MIN, INT32_MAX].
     static int32_t SaturatingAdd(int32_t a, int32_t b);
 };

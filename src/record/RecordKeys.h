@@ -7,6 +7,8 @@
 // Encodings: texts "On"/"Off" for Music, Sound and the other switches, "Unlocked"/"Locked" for
 // weapons; a composed key is the key word followed by the number in decimal, without leading zeros or
 // a separator. A float setting carries its range: readers keep the stored value within it.
+// The graphics keys (RenderScale, FrameCap) have a default of their own on a touch device, where
+// the screen is small and the battery matters; every other key reads one default everywhere.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,8 @@ enum class RecordKeyId {
     WindowHeight,
     WindowX,
     WindowY,
+    RenderScale,
+    FrameCap,
 };
 
 struct RecordKey {
@@ -51,6 +55,8 @@ struct RecordKey {
     int count = 0;         // numbered entries 1..count; 0 for a plain key
     float floatMin = 0.0f; // a float setting's range; both 0 for a key without one
     float floatMax = 0.0f;
+    int touchIntDefault = intDefault; // what a touch device reads instead of the defaults
+    float touchFloatDefault = floatDefault;
 };
 
 namespace record {
@@ -63,7 +69,12 @@ inline constexpr std::string_view kLocked = "Locked";
 // WindowX and WindowY hold this until the window has been placed by the player.
 inline constexpr int kWindowUnplaced = INT32_MIN;
 
-inline constexpr std::array<RecordKey, 19> kKeys{{
+// FrameCap: frames a second at most, 30 or 60, or 0 for none (the display's v-sync still paces a
+// desktop window). RenderScale: the 3D view's share of the window's pixels per axis (the HUD is
+// always drawn at full size).
+inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
+
+inline constexpr std::array<RecordKey, 21> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -85,6 +96,8 @@ inline constexpr std::array<RecordKey, 19> kKeys{{
     {RecordKeyId::WindowHeight, "WindowHeight", RecordType::Int, 720},
     {RecordKeyId::WindowX, "WindowX", RecordType::Int, kWindowUnplaced},
     {RecordKeyId::WindowY, "WindowY", RecordType::Int, kWindowUnplaced},
+    {RecordKeyId::RenderScale, "RenderScale", RecordType::Float, 0, 1.0f, {}, 0, 0.5f, 1.0f, 0, 0.75f},
+    {RecordKeyId::FrameCap, "FrameCap", RecordType::Int, 0, 0.0f, {}, 0, 0.0f, 0.0f, 60},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

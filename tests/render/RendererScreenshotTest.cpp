@@ -441,6 +441,61 @@ TEST_F(RendererScreenshot, AlignedTextInkStaysInsideItsMeasuredBox) {
     }
 }
 
+// Pixels of one row between the two flat levels of an edge: 0 for a hard step, more for a blur.
+int RampPixels(const ScreenshotImage& shot, int row, int left, int right) {
+    int ramp = 0;
+    for (int x = left; x <= right; ++x) {
+        const int g = shot.At(x, row).g;
+        ramp += g > 30 && g < 225 ? 1 : 0;
+    }
+    return ramp;
+}
+
+TEST_F(RendererScreenshot, ALowerRenderScaleSoftensTheWorldButLeavesTheHudSharp) {
+    struct Restore {
+        ~Restore() { renderer->SetRenderScale(1.0f); }
+    } restore;
+    // A white box in the world, white HUD text and a white HUD bar on black, apart on screen.
+    const SceneView world = SingleBox({0, 0, 5}, glm::vec4(1.0f));
+    UiDrawList hud;
+    hud.Add(UiQuad{{101.0f, 101.0f, 301.0f, 41.0f}});
+    hud.Add(UiText{"0:42  Ammo 30/90", 40.0f, {1, 1, 1, 1}, {100.0f, 560.0f, 600.0f, 60.0f}});
+    const PixelBox hudBox{90, 90, 470, 630};
+    // Rows through the box's middle and the bar's; the box's left edge lies left of the middle.
+    const int boxRow = 360;
+    const int barRow = 120;
+
+    const ScreenshotImage sharp = Shoot(world, hud, "scale-full");
+    renderer->SetRenderScale(0.5f);
+    EXPECT_EQ(renderer->SceneSize({1280, 720}), glm::ivec2(640, 360));
+    const ScreenshotImage scaled = Shoot(world, hud, "scale-half");
+    ASSERT_EQ(scaled.Width(), 1280);
+    ASSERT_EQ(scaled.Height(), 720);
+
+    EXPECT_EQ(RampPixels(sharp, boxRow, 400, 640), 0) << "the full-size world has a hard edge";
+    EXPECT_GE(RampPixels(scaled, boxRow, 400, 640), 2) << "the half-size world is stretched smoothly";
+    // The world is stretched over the whole frame: the box stands where it stood.
+    const auto lit = [](glm::ivec3 p) { return p.g > 128; };
+    const PixelBox worldArea{480, 200, 880, 520};
+    const auto sharpBox = sharp.Bounds(worldArea, lit);
+    const auto scaledBox = scaled.Bounds(worldArea, lit);
+    ASSERT_TRUE(sharpBox && scaledBox);
+    EXPECT_NEAR(scaledBox->left, sharpBox->left, 2);
+    EXPECT_NEAR(scaledBox->right, sharpBox->right, 2);
+    EXPECT_NEAR(scaledBox->top, sharpBox->top, 2);
+    EXPECT_NEAR(scaledBox->bottom, sharpBox->bottom, 2);
+    // The HUD is drawn at the window's resolution either way: the same pixels, hard edges.
+    EXPECT_EQ(RampPixels(scaled, barRow, 90, 420), 0);
+    int differing = 0;
+    for (int y = hudBox.top; y <= hudBox.bottom; ++y) {
+        for (int x = hudBox.left; x <= hudBox.right; ++x) {
+            differing += sharp.At(x, y) != scaled.At(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the HUD changed with the render scale";
+    EXPECT_GT(scaled.Count(hudBox, lit), 10000) << "no HUD drawn";
+}
+
 TEST_F(RendererScreenshot, ScreenshotsFailWithAReasonForAnUnwritablePath) {
     renderer->RenderFrame(SceneView{}, UiDrawList{}, CanvasTransform{});
     const auto error = renderer->Screenshot("/nonexistent-folder/shot.png");

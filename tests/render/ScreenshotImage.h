@@ -29,11 +29,15 @@ public:
         }
         return count;
     }
-    // The smallest box holding every pixel for which keep holds, if any does.
+    // The smallest box holding every pixel (of the image, or of the area given) for which keep
+    // holds, if any does.
     template <typename Predicate> std::optional<PixelBox> Bounds(Predicate keep) const {
+        return Bounds(PixelBox{0, 0, width - 1, height - 1}, keep);
+    }
+    template <typename Predicate> std::optional<PixelBox> Bounds(PixelBox area, Predicate keep) const {
         std::optional<PixelBox> box;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
+        for (int y = std::max(area.top, 0); y <= std::min(area.bottom, height - 1); ++y) {
+            for (int x = std::max(area.left, 0); x <= std::min(area.right, width - 1); ++x) {
                 if (keep(At(x, y))) {
                     if (!box) {
                         box = PixelBox{x, y, x, y};

@@ -66,7 +66,9 @@ RenderBench::RenderBench(Engine& e)
     : EngineSubsystem(FrameSlot::Animation), engine(e), path({kLoop.begin(), kLoop.end()}) {}
 
 void RenderBench::LateUpdate(float, double) {
-    GameObject* camera = FindCamera(engine);
+    if (!camera) {
+        camera = FindCamera(engine);
+    }
     if (!camera) {
         return;
     }
@@ -93,7 +95,7 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
     DevConsoleOverlay overlay(console);
     SdlEventPump& pump = *kits.eventPump();
     pump.onQuit = [&engine] { engine.RequestQuit(); };
-    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay,
+    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay, services.prefs(),
                              std::filesystem::temp_directory_path());
     RenderBench bench(engine);
     engine.AddSubsystem(&bench);

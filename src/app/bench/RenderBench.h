@@ -44,6 +44,8 @@ private:
     CameraSpline path;
     BenchFight fight;
     long long frame = 0;
+    // Found once: the bench runs one scene and its camera lasts as long as the scene.
+    GameObject* camera = nullptr;
 };
 
 } // namespace s30

@@ -185,7 +185,7 @@ int StartupBench::Run(RunServices& services, Console& console, const CommandLine
     DevConsoleOverlay overlay(console);
     SdlEventPump& pump = *kits.eventPump();
     pump.onQuit = [&engine] { engine.RequestQuit(); };
-    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay,
+    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay, services.prefs(),
                              std::filesystem::temp_directory_path());
     engine.AddSubsystem(&presenter);
     FrameLoop frames(engine);

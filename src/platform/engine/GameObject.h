@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -76,9 +78,15 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // A final component type is matched by its exact type, which costs a fraction of a cast
+    // through the class hierarchy; the per-frame lookups (canvases, renderers, the camera) are such.
     template <class T> T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
         }

@@ -19,7 +19,7 @@ namespace s30 {
 class CameraComponent;
 class FpsInput;
 
-class FpsLook : public Component {
+class FpsLook final : public Component {
 public:
     // Euler degrees (x pitch, y yaw, z roll) the view turns from.
     glm::vec3 baseOrientation{0.0f};

@@ -36,11 +36,12 @@ void FrameTarget::Begin(glm::ivec2 wanted) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void FrameTarget::CopyToWindow() {
+void FrameTarget::BlitInto(GLuint drawFramebuffer, glm::ivec2 drawSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, drawSize.x, drawSize.y, GL_COLOR_BUFFER_BIT,
+                      drawSize == size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
 }
 
 std::vector<unsigned char> FrameTarget::ReadPixels() const {

@@ -19,7 +19,11 @@ public:
 
     // Binds the target for drawing, resized to size (at least 1x1).
     void Begin(glm::ivec2 size);
-    void CopyToWindow();
+    void CopyToWindow() const { BlitInto(0, size); }
+    // Copies the colour into the framebuffer given (0: the window) of the size given, smoothly
+    // when the sizes differ.
+    void BlitInto(GLuint drawFramebuffer, glm::ivec2 drawSize) const;
+    GLuint Framebuffer() const { return framebuffer; }
     bool HasFrame() const { return framebuffer != 0; }
     glm::ivec2 Size() const { return size; }
     // RGBA rows, top row first.

@@ -2,6 +2,8 @@
 
 #include "platform/render/FontFinder.h"
 
+#include <algorithm>
+
 namespace s30 {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const RendererSettings& settings, std::string& error) {
@@ -39,6 +41,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RendererSettings& settings,
 
 GlRenderer::~GlRenderer() {
     // GL objects need the context: release them before the window takes it down.
+    sceneTarget.reset();
     target.reset();
     ui.reset();
     scene.reset();
@@ -48,12 +51,33 @@ GlRenderer::~GlRenderer() {
     fonts.reset();
 }
 
+void GlRenderer::SetRenderScale(float scale) {
+    renderScale = std::clamp(scale, 0.25f, 1.0f);
+}
+
+glm::ivec2 GlRenderer::SceneSize(glm::ivec2 windowSize) const {
+    const glm::vec2 scaled = glm::round(glm::vec2(glm::max(windowSize, glm::ivec2(1))) * renderScale);
+    return glm::max(glm::ivec2(scaled), glm::ivec2(1));
+}
+
 void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiList,
                              const CanvasTransform& canvas) {
     stats = FrameStats{};
     const glm::ivec2 size = window->DrawableSize();
-    target->Begin(size);
-    scene->Draw(sceneView, target->Size(), stats);
+    const glm::ivec2 sceneSize = SceneSize(size);
+    if (sceneSize == glm::max(size, glm::ivec2(1))) {
+        sceneTarget.reset();
+        target->Begin(size);
+        scene->Draw(sceneView, target->Size(), stats);
+    } else {
+        if (!sceneTarget) {
+            sceneTarget = std::make_unique<FrameTarget>();
+        }
+        sceneTarget->Begin(sceneSize);
+        scene->Draw(sceneView, sceneTarget->Size(), stats);
+        target->Begin(size);
+        sceneTarget->BlitInto(target->Framebuffer(), target->Size());
+    }
     ui->Draw(uiList, canvas, target->Size(), stats);
     target->CopyToWindow();
     window->Present();

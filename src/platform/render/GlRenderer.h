@@ -1,7 +1,9 @@
 #pragma once
 // The windowed renderer: owns the window, its GL context and every GPU resource. A frame is
 // drawn into an off-screen target (the 3D view, then the UI over it), copied to the window and
-// presented; the target keeps the frame for screenshots. All calls belong on the thread that
+// presented; the target keeps the frame for screenshots. Below a render scale of 1 the 3D view is
+// drawn into a smaller target of its own and stretched over the frame, and the UI is drawn over it
+// at the window's full resolution, so text and HUD stay sharp. All calls belong on the thread that
 // created it.
 #include "platform/render/FontCache.h"
 #include "platform/render/FrameStats.h"
@@ -41,6 +43,10 @@ public:
     Window& GetWindow() { return *window; }
     const std::string& FontFile() const { return fontFile; }
     const FrameStats& LastFrameStats() const { return stats; }
+    // The 3D view's share of the window's pixels per axis, from 0.25 to 1 (clamped); 1 by default.
+    void SetRenderScale(float scale);
+    // The size the 3D view is drawn at for a window of the given size.
+    glm::ivec2 SceneSize(glm::ivec2 windowSize) const;
 
 private:
     GlRenderer() = default;
@@ -55,7 +61,9 @@ private:
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<FrameTarget> target;
+    std::unique_ptr<FrameTarget> sceneTarget; // only while the render scale is below 1
     FrameStats stats;
+    float renderScale = 1.0f;
 };
 
 } // namespace s30

@@ -16,7 +16,7 @@
 
 namespace s30 {
 
-class Button : public Selectable {
+class Button final : public Selectable {
 public:
     using Handler = std::function<void()>;
     std::vector<Handler> onClickEvent;

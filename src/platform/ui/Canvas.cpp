@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+#include "platform/ui/UiSystem.h"
+
 namespace s30 {
 
 namespace {
@@ -12,6 +15,12 @@ float NonNegative(float v) {
 }
 
 } // namespace
+
+void Canvas::OnEnable() {
+    if (const auto* ui = engine().Get<UiSystem>()) {
+        ui->FitCanvas(*this);
+    }
+}
 
 void Canvas::Fit(glm::vec2 screenSize, const SafeInsets& screenInsets) {
     if (!(screenSize.y > 0.0f) || !(screenSize.x > 0.0f) || !std::isfinite(screenSize.x) ||

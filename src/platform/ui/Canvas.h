@@ -4,7 +4,8 @@
 // headless runs). Inside it lie the safe area and, below the top strip kept for the banner ad, the
 // content area in which panels lay out.
 //
-// The UI system fits every canvas to the screen before layout; until then a canvas is 1280 x 720.
+// A canvas fits itself to the UI system's screen when it becomes active, and the UI system fits
+// every canvas again when the screen changes; without a UI system a canvas is 1280 x 720.
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
@@ -13,7 +14,7 @@
 
 namespace s30 {
 
-class Canvas : public CloneableComponent<Canvas> {
+class Canvas final : public CloneableComponent<Canvas> {
 public:
     static constexpr float kReferenceWidth = 1280.0f;
     static constexpr float kReferenceHeight = 720.0f;
@@ -27,6 +28,7 @@ public:
     // Fits the canvas to a screen of `screenSize` (any unit: window points or pixels) with safe-area
     // insets in the same unit. A screen of no height leaves the reference canvas.
     void Fit(glm::vec2 screenSize, const SafeInsets& screenInsets = {});
+    void OnEnable() override;
 
     glm::vec2 size() const { return canvasSize; }
     // Screen units per canvas pixel.

@@ -5,7 +5,7 @@
 
 namespace s30 {
 
-class CanvasGroup : public CloneableComponent<CanvasGroup> {
+class CanvasGroup final : public CloneableComponent<CanvasGroup> {
 public:
     float alpha = 1.0f;
     // Off makes every button and slider in the subtree non-interactable.

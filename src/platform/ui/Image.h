@@ -7,7 +7,7 @@
 
 namespace s30 {
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     // Owned by the asset registry, which outlives every scene.
     const ImageData* sprite = nullptr;

@@ -6,7 +6,7 @@
 
 namespace s30 {
 
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
 public:
     const ImageData* texture = nullptr;
     UiRect uvRect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -24,7 +24,7 @@ struct RectLayout {
     glm::vec2 scale{1.0f};
 };
 
-class RectTransform : public CloneableComponent<RectTransform> {
+class RectTransform final : public CloneableComponent<RectTransform> {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};

@@ -8,7 +8,7 @@
 
 namespace s30 {
 
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     std::string text;
     float fontSize = 24.0f;

@@ -48,15 +48,23 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::SetScreen(glm::vec2 size, const SafeInsets& insets) {
+    const bool same = size == screen && insets.left == screenInsets.left && insets.top == screenInsets.top &&
+                      insets.right == screenInsets.right && insets.bottom == screenInsets.bottom;
     screen = size;
     screenInsets = insets;
-    FitCanvases();
+    if (!same) {
+        FitCanvases();
+    }
 }
 
 glm::vec2 UiSystem::ScreenToCanvas(glm::vec2 screenPoint) const {
     Canvas probe;
     probe.Fit(screen, screenInsets);
     return probe.ScreenToCanvas(screenPoint);
+}
+
+void UiSystem::FitCanvas(Canvas& canvas) const {
+    canvas.Fit(screen, screenInsets);
 }
 
 void UiSystem::FitCanvases() const {
@@ -68,7 +76,6 @@ void UiSystem::FitCanvases() const {
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out) const {
-    FitCanvases();
     BuildUiDrawList(engine, out, textMeasurer ? *textMeasurer : approximateMeasurer);
     if (showFocus && focus) {
         AddFocusMark(*focus, out);
@@ -80,11 +87,6 @@ void UiSystem::QueuePointer(PointerPhase phase, const PointerEvent& event) {
 }
 
 void UiSystem::PollEvents(double /*unscaledDelta*/) {
-    // Fitting walks every object of both scenes, so it is done only when pointers are delivered;
-    // drawing fits again each frame.
-    if (!queue.empty()) {
-        FitCanvases();
-    }
     std::vector<Queued> pending;
     pending.swap(queue);
     // A pointer that went down in this batch keeps its later events for the next frame.
@@ -114,7 +116,6 @@ void UiSystem::DispatchPointer(PointerPhase phase, const PointerEvent& event) {
         if (captures.count(id)) {
             Release(id, event.position, true);
         }
-        FitCanvases();
         if (Selectable* hit = HitTest(engine, event.position)) {
             captures[id] = {hit, event.position};
             hit->OnPointerDown(event);

@@ -1,6 +1,7 @@
 #pragma once
 // The UI system: fits every Canvas to the screen, builds each frame's UiDrawList from the active
-// canvas trees, and routes pointers (the mouse and each finger by touch id) to widgets.
+// canvas trees, and routes pointers (the mouse and each finger by touch id) to widgets. Canvases
+// are fitted when the screen changes and each canvas when it becomes active, never per frame.
 //
 // Draw order: canvases by sort order, then scene order (persistent objects first); inside a canvas
 // the tree in order, each object before its children, so children draw over their parents.
@@ -27,6 +28,7 @@
 
 namespace s30 {
 
+class Canvas;
 class Engine;
 class Selectable;
 
@@ -49,6 +51,8 @@ public:
 
     // Fits every canvas of both scenes to the screen.
     void FitCanvases() const;
+    // Fits one canvas to the screen (a canvas does this itself when it becomes active).
+    void FitCanvas(Canvas& canvas) const;
     // This frame's UI for the renderer.
     void BuildDrawList(UiDrawList& out) const;
 

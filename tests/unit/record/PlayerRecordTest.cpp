@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "RecordTestSupport.h"
@@ -116,6 +117,51 @@ TEST(PlayerRecordTest, OnlyTheExactEncodingsCountAsOwnedSoundOnAndNotRated) {
         EXPECT_TRUE(P::Rated(prefs)) << rateUs;
     }
     EXPECT_FALSE(P::Rated(MemoryPreferenceStore{}));
+}
+
+TEST(PlayerRecordTest, GraphicsSettingsReadTheirDeviceDefaultsAndStayInRange) {
+    EXPECT_EQ(P::RenderScale(MemoryPreferenceStore{}, false), 1.0f);
+    EXPECT_EQ(P::RenderScale(MemoryPreferenceStore{}, true), 0.75f);
+    EXPECT_EQ(P::FrameCap(MemoryPreferenceStore{}, false), 0);
+    EXPECT_EQ(P::FrameCap(MemoryPreferenceStore{}, true), 60);
+
+    struct Scale {
+        float stored;
+        float desktop;
+        float touch;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Scale scales[] = {{0.5f, 0.5f, 0.5f}, {0.8f, 0.8f, 0.8f},  {1.0f, 1.0f, 1.0f}, {0.2f, 0.5f, 0.5f},
+                            {0.0f, 0.5f, 0.5f}, {-3.0f, 0.5f, 0.5f}, {2.0f, 1.0f, 1.0f}, {nan, 1.0f, 0.75f},
+                            {inf, 1.0f, 0.75f}, {-inf, 1.0f, 0.75f}};
+    for (const Scale& c : scales) {
+        MemoryPreferenceStore prefs;
+        prefs.SetFloat("RenderScale", c.stored); // as an older or damaged record may hold it
+        EXPECT_EQ(P::RenderScale(prefs, false), c.desktop) << c.stored;
+        EXPECT_EQ(P::RenderScale(prefs, true), c.touch) << c.stored;
+    }
+    struct Cap {
+        int stored;
+        int desktop;
+        int touch;
+    };
+    const Cap caps[] = {{30, 30, 30}, {60, 60, 60}, {0, 0, 0},        {45, 0, 60},
+                        {-1, 0, 60},  {120, 0, 60}, {INT_MAX, 0, 60}, {INT_MIN, 0, 60}};
+    for (const Cap& c : caps) {
+        MemoryPreferenceStore prefs;
+        P::SetFrameCap(prefs, c.stored);
+        EXPECT_EQ(P::FrameCap(prefs, false), c.desktop) << c.stored;
+        EXPECT_EQ(P::FrameCap(prefs, true), c.touch) << c.stored;
+    }
+    MemoryPreferenceStore written;
+    P::SetRenderScale(written, 0.2f);
+    EXPECT_EQ(written.GetFloat("RenderScale", 0.0f), 0.5f) << "a write keeps within the range";
+    MemoryPreferenceStore typed;
+    typed.SetString("RenderScale", "0.5");
+    typed.SetFloat("FrameCap", 30.0f);
+    EXPECT_EQ(P::RenderScale(typed, false), 1.0f);
+    EXPECT_EQ(P::FrameCap(typed, true), 60);
 }
 
 TEST(PlayerRecordTest, AnEntryStoredWithAnotherTypeReadsItsDefault) {

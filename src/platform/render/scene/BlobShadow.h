@@ -6,7 +6,7 @@
 
 namespace s30 {
 
-class BlobShadow : public CloneableComponent<BlobShadow> {
+class BlobShadow final : public CloneableComponent<BlobShadow> {
 public:
     float radius = 0.45f;
     float darkness = 0.5f; // the shadow's opacity at its centre

@@ -5,7 +5,7 @@
 
 namespace s30 {
 
-class CameraComponent : public Component {
+class CameraComponent final : public Component {
 public:
     float verticalFovDegrees = 60.0f;
     float nearPlane = 0.05f;

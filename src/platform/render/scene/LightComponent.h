@@ -6,7 +6,7 @@
 
 namespace s30 {
 
-class LightComponent : public CloneableComponent<LightComponent> {
+class LightComponent final : public CloneableComponent<LightComponent> {
 public:
     glm::vec3 colour{1.0f, 0.9f, 0.75f};
     float intensity = 1.0f;

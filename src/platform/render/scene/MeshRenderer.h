@@ -7,7 +7,7 @@
 
 namespace s30 {
 
-class MeshRenderer : public CloneableComponent<MeshRenderer> {
+class MeshRenderer final : public CloneableComponent<MeshRenderer> {
 public:
     MeshRenderer() = default;
     MeshRenderer(MeshId m, const Material& mat) : mesh(m), material(mat) {}

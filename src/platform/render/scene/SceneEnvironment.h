@@ -7,7 +7,7 @@
 
 namespace s30 {
 
-class SceneEnvironment : public Component {
+class SceneEnvironment final : public Component {
 public:
     DirectionalLight sun;
     Fog fog;

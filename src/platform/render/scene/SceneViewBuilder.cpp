@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/SceneView.h"
@@ -18,6 +20,11 @@
 namespace s30 {
 
 namespace {
+
+// The collector tells the kinds apart by exact type; a subclass of one would be missed.
+static_assert(std::is_final_v<MeshRenderer> && std::is_final_v<ViewModelLayer> &&
+              std::is_final_v<BlobShadow> && std::is_final_v<LightComponent> &&
+              std::is_final_v<CameraComponent> && std::is_final_v<SceneEnvironment>);
 
 struct Collector {
     SceneView& view;
@@ -43,26 +50,32 @@ struct Collector {
             return;
         }
         const glm::mat4 world = parentWorld * o.transform.LocalMatrix();
+        // Each kind is final, so one look at a component's exact type picks its case.
         for (const auto& c : o.Components()) {
             Component* comp = c.get();
-            if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+            const std::type_info& type = typeid(*comp);
+            if (type == typeid(MeshRenderer)) {
+                const auto* mr = static_cast<const MeshRenderer*>(comp);
                 if (mr->visible && mr->mesh.Valid()) {
                     auto& items = inViewModel ? view.viewModel.items : view.items;
                     items.push_back(DrawItem{mr->mesh, glm::scale(world, mr->meshScale), mr->material});
                 }
-            } else if (auto* layer = dynamic_cast<ViewModelLayer*>(comp)) {
+            } else if (type == typeid(ViewModelLayer)) {
+                const auto* layer = static_cast<const ViewModelLayer*>(comp);
                 inViewModel = true;
                 view.viewModel.verticalFovDegrees = layer->verticalFovDegrees;
                 view.viewModel.nearPlane = layer->nearPlane;
                 view.viewModel.farPlane = layer->farPlane;
-            } else if (auto* shadow = dynamic_cast<BlobShadow*>(comp)) {
-                AddShadow(*shadow, world);
-            } else if (auto* light = dynamic_cast<LightComponent*>(comp)) {
+            } else if (type == typeid(BlobShadow)) {
+                AddShadow(*static_cast<const BlobShadow*>(comp), world);
+            } else if (type == typeid(LightComponent)) {
+                const auto* light = static_cast<const LightComponent*>(comp);
                 if (light->intensity > 0.0f) {
                     view.pointLights.push_back(
                         PointLight{glm::vec3(world[3]), light->colour, light->intensity, light->range});
                 }
-            } else if (auto* cam = dynamic_cast<CameraComponent*>(comp)) {
+            } else if (type == typeid(CameraComponent)) {
+                const auto* cam = static_cast<const CameraComponent*>(comp);
                 if (!haveCamera) {
                     haveCamera = true;
                     view.camera.position = glm::vec3(world[3]);
@@ -71,7 +84,8 @@ struct Collector {
                     view.camera.nearPlane = cam->nearPlane;
                     view.camera.farPlane = cam->farPlane;
                 }
-            } else if (auto* env = dynamic_cast<SceneEnvironment*>(comp)) {
+            } else if (type == typeid(SceneEnvironment)) {
+                const auto* env = static_cast<const SceneEnvironment*>(comp);
                 if (!haveEnvironment) {
                     haveEnvironment = true;
                     view.sun = env->sun;

@@ -6,7 +6,7 @@
 
 namespace s30 {
 
-class ViewModelLayer : public CloneableComponent<ViewModelLayer> {
+class ViewModelLayer final : public CloneableComponent<ViewModelLayer> {
 public:
     float verticalFovDegrees = 54.0f;
     float nearPlane = 0.01f;
