@@ -22,27 +22,35 @@ std::string ShortestFloat(float value) {
     return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-Setting FromKey(RecordKeyId id) {
+// A key the console can set: an on/off text or a float with a range; nullopt for other kinds,
+// which need their own rule before the console may write them.
+std::optional<Setting> FromKey(RecordKeyId id) {
     const RecordKey& key = record::Key(id);
     if (id == RecordKeyId::Sensitivity) {
         // The touch look's slider bounds it, not the key.
-        return {id, key.name, false, SettingsControls::kSliderMin, SettingsControls::kSliderMax};
+        return Setting{id, key.name, false, SettingsControls::kSliderMin, SettingsControls::kSliderMax};
     }
-    if (key.type == RecordType::Float) {
-        return {id, key.name, false, key.floatMin, key.floatMax};
+    if (key.type == RecordType::Float && key.floatMin < key.floatMax) {
+        return Setting{id, key.name, false, key.floatMin, key.floatMax};
     }
-    return {id, key.name, true};
+    if (key.type == RecordType::Text && (key.textDefault == record::kOn || key.textDefault == record::kOff)) {
+        return Setting{id, key.name, true};
+    }
+    return std::nullopt;
 }
 
 std::vector<Setting> MakeTable() {
-    std::vector<Setting> table;
-    for (RecordKeyId id : {RecordKeyId::Music, RecordKeyId::Sound, RecordKeyId::Sensitivity}) {
-        table.push_back(FromKey(id));
-    }
+    std::vector<RecordKeyId> keys{RecordKeyId::Music, RecordKeyId::Sound, RecordKeyId::Sensitivity};
     for (const SettingRow& row : kSettingRows) {
-        table.push_back(FromKey(row.key));
+        keys.push_back(row.key);
     }
-    table.push_back(FromKey(RecordKeyId::Fullscreen));
+    keys.push_back(RecordKeyId::Fullscreen);
+    std::vector<Setting> table;
+    for (RecordKeyId id : keys) {
+        if (const std::optional<Setting> setting = FromKey(id)) {
+            table.push_back(*setting);
+        }
+    }
     return table;
 }
 

@@ -133,7 +133,7 @@ void AppIcon(Canvas& c, Rng&) {
     ArtKit::Plate(c, sight, ArtKit::GoldStyle());
     c.Fill(Circle(aim, std::max(1.0f, w * 0.06f)), Palette::Red());
     if (w >= 48) {
-        const Shape number = PixelFont::TextCentred("30", {w * 0.74f, w * 0.76f}, w * 0.05f, 0.2f);
+        const Shape number = PixelFont::TextCentred("30", {w * 0.7f, w * 0.8f}, w * 0.032f, 0.2f);
         c.Fill(Grown(number, w * 0.02f), Palette::Ink());
         c.Fill(number, Palette::Orange());
     }
