@@ -18,6 +18,7 @@
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/SoundLibraryMessages.h"
 #include "platform/fps/FpsWorld.h"
+#include "platform/fps/SoldierClips.h"
 #include "platform/os/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
@@ -48,6 +49,7 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
         return;
     }
     SetUpAudio(cl.headless);
+    LoadSoldierClips();
     if (!SetUpAds(cl)) {
         return;
     }
@@ -87,6 +89,20 @@ void RunServices::SetUpAudio(bool headless) {
     }
     audioSystem = std::make_unique<AudioSystem>(*audioBackend);
     audioRuntime = std::make_unique<AudioRuntime>(gameEngine, *audioSystem);
+}
+
+void RunServices::LoadSoldierClips() {
+    const AssetRegistry* assets = gameEngine.Get<AssetRegistry>();
+    if (!assets) {
+        return;
+    }
+    std::string error;
+    if (std::optional<SoldierClips> clips = SoldierClips::Load(assets->Root(), error)) {
+        soldierClips = std::make_unique<SoldierClips>(*clips);
+        gameEngine.Provide<SoldierClips>(soldierClips.get());
+    } else {
+        std::cerr << "strike30: soldier animation: " << error << "; the soldiers keep still\n";
+    }
 }
 
 bool RunServices::SetUpAds(const CommandLine& cl) {

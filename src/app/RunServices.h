@@ -1,11 +1,12 @@
 #pragma once
 // Everything one run of the game owns; the console only borrows from it. The player record, URL
 // opening, the configuration, the audio back end and system, the ad SDK, the engine, and the engine
-// subsystems that run audio, ads, the record's safe points, the FPS framework's run state (god mode
-// and the AI switch last the run), the console's player hook and the autoplay bot. Each subsystem
-// takes its turn in the frame by its slot (FrameSlot.h), not by when it is made here. Back ends follow the
-// kind of run: headless runs get the null audio back end and no ad fill unless --ads says otherwise; a window
-// gets OpenAL (or the null back end when no device opens) and ads that fill half a second after each load.
+// subsystems that run audio, ads, the record's safe points, the soldiers' animation clips, the FPS
+// framework's run state (god mode and the AI switch last the run), the console's player hook and the autoplay
+// bot. Each subsystem takes its turn in the frame by its slot (FrameSlot.h), not by when it is made here.
+// Back ends follow the kind of run: headless runs get the null audio back end and no ad fill unless --ads
+// says otherwise; a window gets OpenAL (or the null back end when no device opens) and ads that fill half a
+// second after each load.
 //
 // Invariant: the services the engine's objects use (record, audio system, SDK) are declared before
 // the engine and the subsystems after it; the destructor shuts the engine down first, so the scenes
@@ -34,6 +35,7 @@ class FpsWorld;
 class PlatformServices;
 class PlayerStatusHook;
 class PreferenceStore;
+class SoldierClips;
 
 // Whether the console reads a script (--exec, +commands, or the standard input of a headless run that
 // is no benchmark or campaign). Such a run keeps its logs whole, as the console promises, for the
@@ -57,6 +59,9 @@ public:
 
 private:
     void SetUpAudio(bool headless);
+    // The soldiers' animation clips from the asset folder; a bad file is reported and the soldiers
+    // then keep still.
+    void LoadSoldierClips();
     bool SetUpAds(const CommandLine& commandLine);
 
     std::string setupError;
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<AudioBackend> audioBackend;
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<AdsSdk> adsSdk;
+    std::unique_ptr<SoldierClips> soldierClips;
     Engine gameEngine;
     std::unique_ptr<PlatformServices> kits;
     std::unique_ptr<AudioRuntime> audioRuntime;

@@ -130,6 +130,21 @@ missing-assets)
   expect_out run 2
   expect_err run "no sprite"
   ;;
+bad-soldier-clips)
+  # The soldiers' clip file damaged (a pose angle as text): one message naming the file, the JSON
+  # pointer and the problem; the mission runs with its soldiers standing still.
+  assets=$(dirname "$exe")/assets
+  mkdir -p "$box/assets/Animations"
+  for entry in "$assets"/*; do
+    [ "$(basename "$entry")" = Animations ] || ln -s "$entry" "$box/assets/"
+  done
+  sed '0,/"leg_l": [^,]*/s//"leg_l": "x"/' "$assets/Animations/Soldier.json" >"$box/assets/Animations/Soldier.json"
+  printf 'load 2\nframes 120\nscene\n' >"$box/run.s30"
+  S30_ASSETS=$box/assets run run --headless --data "$box/d"
+  expect_status 0
+  expect_out run 2
+  expect_err run "strike30: soldier animation: $box/assets/Animations/Soldier.json: /clips/idle/a/leg_l: expected a number, got string; the soldiers keep still"
+  ;;
 missing-font)
   need_xvfb
   sed 's|"adAppKey"|"fontFile": "/nonexistent/font.ttf", "adAppKey"|' "$src/data/config.json" >"$box/config.json"

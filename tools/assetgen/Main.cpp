@@ -1,10 +1,12 @@
-// s30_assetgen: makes every sprite, texture and sound of the game from code, deterministically.
+// s30_assetgen: makes every sprite, texture, sound and animation of the game from code, deterministically.
 //   s30_assetgen OUTPUT_DIR [--contact-sheet FILE] [--doc FILE] [--jobs N]
-// Writes <OUTPUT_DIR>/<resource path>.png and .wav for every entry of the asset catalogue; with
+// Writes <OUTPUT_DIR>/<resource path>.png and .wav for every entry of the asset catalogue and the
+// soldier's animation clips (Animations/Soldier.json); with
 // --contact-sheet also one PNG of all sprites, with --doc the list of resource paths (Markdown).
 #include "ArtKit.h"
 #include "ContactSheet.h"
 #include "OutputFiles.h"
+#include "SoldierAnimation.h"
 #include "platform/assets/AssetCatalogue.h"
 
 #include <atomic>
@@ -121,6 +123,12 @@ std::string Doc(const std::vector<double>& soundSeconds) {
         std::snprintf(len, sizeof len, "%.2f s", soundSeconds[i++]);
         out << "- `" << e.path << "` " << len << (e.loop ? ", loop" : "") << ": " << e.about << "\n";
     }
+    out << "\n## Animations\n\n"
+           "`"
+        << SoldierClipsPath()
+        << "`: the soldier's clips, a pose at each end of every animation the `enemies` line names (and\n"
+           "the flinch for the head and the legs), the gait swings worked out from the legs' length and\n"
+           "each gait's stride; read at start (SoldierClips.h describes the form).\n";
     return out.str();
 }
 
@@ -189,6 +197,10 @@ int main(int argc, char** argv) {
     work();
     for (std::thread& t : pool) {
         t.join();
+    }
+    if (std::string err = OutputFiles::WriteText(options.output / SoldierClipsPath(), SoldierClipsJson());
+        !err.empty()) {
+        errors.push_back(err);
     }
     for (const std::string& e : errors) {
         std::fprintf(stderr, "s30_assetgen: %s\n", e.c_str());

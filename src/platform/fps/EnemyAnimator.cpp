@@ -11,6 +11,9 @@
 #include "platform/fps/EnemyBrain.h"
 #include "platform/fps/EnemyCharacter.h"
 #include "platform/fps/FpsLook.h"
+#include "platform/fps/LightFlash.h"
+#include "platform/fps/ShotEffects.h"
+#include "platform/fps/SoldierClips.h"
 
 namespace s30 {
 
@@ -26,6 +29,9 @@ constexpr glm::vec3 kHipR{0.11f, 0.85f, 0.0f};
 enum Part { kFace, kHelmet, kTorso, kArmL, kArmR, kLegL, kLegR };
 
 constexpr double kFlinchSeconds = 0.4;
+// Hits above this height (from the feet) are on the head, below the other on the legs.
+constexpr float kHeadHeight = 1.45f;
+constexpr float kHipHeight = 0.85f;
 constexpr double kRecoilSeconds = 0.2;
 constexpr float kRunSpeed = 2.6f;
 constexpr float kWalkSpeed = 0.15f;
@@ -45,6 +51,34 @@ bool Fighting(const EnemyBrain* brain) {
     return mode == EnemyBrain::Mode::Engage || mode == EnemyBrain::Mode::Alert;
 }
 
+// The same pose for the other side of the body.
+SoldierPose Mirrored(const SoldierPose& p) {
+    SoldierPose m = p;
+    m.legL = p.legR;
+    m.legR = p.legL;
+    m.armL = p.armR;
+    m.armR = p.armL;
+    m.armRollL = -p.armRollR;
+    m.armRollR = -p.armRollL;
+    m.torsoRoll = -p.torsoRoll;
+    return m;
+}
+
+// The upper body (arms, torso lean, head) of `upper` over the legs of `legs`.
+SoldierPose UpperOver(const SoldierPose& legs, const SoldierPose& upper) {
+    SoldierPose pose = legs;
+    pose.armL = upper.armL;
+    pose.armR = upper.armR;
+    pose.armRollL = upper.armRollL;
+    pose.armRollR = upper.armRollR;
+    pose.headPitch = upper.headPitch;
+    return pose;
+}
+
+SoldierPose At(const SoldierClip& clip, float t) {
+    return SoldierPose::Blend(clip.a, clip.b, std::clamp(t / std::max(clip.length, 1e-3f), 0.0f, 1.0f));
+}
+
 } // namespace
 
 void EnemyAnimator::Awake() {
@@ -57,6 +91,9 @@ void EnemyAnimator::Awake() {
         rest[i] = parts[i] ? parts[i]->transform.localPosition : glm::vec3(0.0f);
     }
     lastYaw = gameObject().transform.localEulerAngles.y;
+    muzzle = gameObject().GetComponentInChildren<LightFlash>();
+    clips = engine().Get<SoldierClips>();
+    shotsSeen = body ? body->shotsFired() : 0;
 }
 
 SoldierAnim EnemyAnimator::anim() const {
@@ -131,16 +168,41 @@ void EnemyAnimator::Update() {
     const float yaw = gameObject().transform.localEulerAngles.y;
     yawRate = std::remainder(yaw - lastYaw, 360.0f) / dt;
     lastYaw = yaw;
+    if (body->shotsFired() != shotsSeen) {
+        shotsSeen = body->shotsFired();
+        shotClock = 0.0f;
+        shotPending = true;
+    } else {
+        shotClock += dt;
+    }
     pending += dt;
     ++frame;
     int stride = 1;
-    if (!Visible(stride) || frame % stride != 0) {
-        return;
+    if (clips && Visible(stride) && frame % stride == 0) {
+        const float step = pending;
+        pending = 0.0f;
+        Apply(Evaluate(anim(), step));
+        ++posed;
     }
-    const float step = pending;
-    pending = 0.0f;
-    Apply(Evaluate(anim(), step));
-    ++posed;
+    // The shot shows at the fire clip's moment, from the muzzle where this frame's pose holds it (a
+    // figure left unposed flashes where it last stood).
+    const float fireAt = clips ? std::max(clips->Of(SoldierAnim::Fire).fireAt, 0.0f) : 0.0f;
+    if (shotPending && shotClock >= fireAt) {
+        shotPending = false;
+        if (muzzle) {
+            ShotEffects::EnemyShot(*muzzle, body->lastShotEnd());
+        }
+    }
+}
+
+const SoldierClip& EnemyAnimator::ClipFor(SoldierAnim anim) const {
+    if (anim != SoldierAnim::Flinch) {
+        return clips->Of(anim);
+    }
+    const float height = body->lastHitHeight();
+    return clips->Flinch(height > kHeadHeight  ? BodyRegion::Head
+                         : height < kHipHeight ? BodyRegion::Leg
+                                               : BodyRegion::Torso);
 }
 
 SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {
@@ -150,33 +212,39 @@ SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {
         clipTime = 0.0f;
         playing = next;
     }
-    const SoldierClip& clip = ClipOf(playing);
+    const SoldierClip& clip = ClipFor(playing);
     clipTime += dt;
     SoldierPose pose;
-    if (clip.cycles) {
+    if (clip.timing != ClipTiming::Once) {
         // Gait clips advance with the ground covered, so the feet keep pace with it.
-        const float length = clip.strideMetres > 0.0f ? clip.strideMetres : clip.seconds;
-        const float amount = clip.strideMetres > 0.0f ? body->speed() * dt : dt;
-        phase = std::fmod(phase + amount / std::max(length, 1e-3f), 1.0f);
+        const float amount = clip.timing == ClipTiming::Metres ? body->speed() * dt : dt;
+        phase = std::fmod(phase + amount / std::max(clip.length, 1e-3f), 1.0f);
         pose = SoldierPose::Blend(clip.a, clip.b, 0.5f - 0.5f * std::cos(phase * 6.2831853f));
     } else {
-        pose = SoldierPose::Blend(clip.a, clip.b, std::min(1.0f, clipTime / std::max(clip.seconds, 1e-3f)));
+        pose = At(clip, clipTime);
     }
-    // A fighting enemy holds its aim over the legs' clip.
+    if (playing == SoldierAnim::Flinch) {
+        // The clips flinch from a hit on the right, from the front: mirrored for the left, and the
+        // lean reversed for a hit from behind.
+        if (body->lastHitSide() < 0.0f) {
+            pose = Mirrored(pose);
+        }
+        if (glm::dot(body->lastHitDirection(), gameObject().Forward()) > 0.0f) {
+            pose.torsoPitch = -pose.torsoPitch;
+            pose.headPitch = -pose.headPitch;
+        }
+    }
+    // A fighting enemy holds its aim over the legs' clip, and its rifle kicks at each shot.
     const bool legsOnly =
         playing == SoldierAnim::Walk || playing == SoldierAnim::Run || playing == SoldierAnim::Turn;
     const bool aiming = legsOnly && ai && ai->hasAimPoint && Fighting(brain);
     const float fadeStep = dt / std::max(fadeSeconds, 1e-3f);
     aimWeight = std::clamp(aimWeight + (aiming ? fadeStep : -fadeStep), 0.0f, 1.0f);
     if (aimWeight > 0.0f && legsOnly) {
-        const SoldierPose& held = ClipOf(SoldierAnim::Aim).a;
-        SoldierPose upper = pose;
-        upper.armL = held.armL;
-        upper.armR = held.armR;
-        upper.armRollL = held.armRollL;
-        upper.armRollR = held.armRollR;
-        upper.headPitch = held.headPitch;
-        pose = SoldierPose::Blend(pose, upper, aimWeight);
+        const SoldierClip& fire = clips->Of(SoldierAnim::Fire);
+        const SoldierPose& held =
+            shotClock < fire.length ? At(fire, shotClock) : clips->Of(SoldierAnim::Aim).a;
+        pose = SoldierPose::Blend(pose, UpperOver(pose, held), aimWeight);
     }
     fade = std::min(1.0f, fade + fadeStep);
     shown = fade < 1.0f ? SoldierPose::Blend(fadeFrom, pose, fade) : pose;

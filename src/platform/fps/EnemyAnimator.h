@@ -1,10 +1,12 @@
 #pragma once
 // Animates an enemy's figure (the parts EnemyBodyBuilder lays out under "Meshes") from what its body
-// and brain are doing: the clip for the legs or whole body (SoldierPose's clips: idle, walk and run
-// in step with the ground covered, turning on the spot, aiming, the recoil of each shot, reloading,
-// kneeling in cover and rising to peek, climbing, a flinch away from a hit, the death), and, while
-// the enemy is fighting, the upper body holding its aim over whatever the legs do. Clip changes
-// cross-fade over fadeSeconds.
+// and brain are doing: the clip for the legs or whole body (the run's SoldierClips: idle, walk and
+// run in step with the ground covered, turning on the spot, aiming, the recoil of each shot,
+// reloading, kneeling in cover and rising to peek, climbing, a flinch that twists away from where a
+// hit landed, the death), and, while the enemy is fighting, the upper body holding its aim (and
+// kicking at each shot) over whatever the legs do. Clip changes cross-fade over fadeSeconds. Each
+// shot's muzzle flash and tracer come from here, at the fire clip's moment, from the rifle's muzzle
+// as posed. Without a clip set (no clip file could be read) the figure keeps its built stance.
 //
 // Only figures that can be seen are posed: within nearDistance of the player's eye every frame when
 // in front of it (or within kCloseDistance whatever the view), beyond it one frame in farEvery, and
@@ -21,6 +23,8 @@ class EnemyAi;
 class EnemyBrain;
 class EnemyCharacter;
 class GameObject;
+class LightFlash;
+class SoldierClips;
 
 class EnemyAnimator : public CloneableComponent<EnemyAnimator> {
 public:
@@ -42,11 +46,15 @@ public:
 private:
     bool Visible(int& stride) const;
     SoldierPose Evaluate(SoldierAnim anim, float dt);
+    // The clip that plays `anim` now (the flinch by where the hit landed).
+    const SoldierClip& ClipFor(SoldierAnim anim) const;
     void Apply(const SoldierPose& pose);
 
     EnemyAi* ai = nullptr;
     EnemyBrain* brain = nullptr;
     EnemyCharacter* body = nullptr;
+    LightFlash* muzzle = nullptr;
+    const SoldierClips* clips = nullptr;
     std::array<GameObject*, 7> parts{};
     std::array<glm::vec3, 7> rest{};
     SoldierAnim playing = SoldierAnim::Idle;
@@ -59,6 +67,9 @@ private:
     float lastYaw = 0.0f;
     float yawRate = 0.0f;
     float pending = 0.0f;
+    long shotsSeen = 0;
+    float shotClock = 1e9f;
+    bool shotPending = false;
     long frame = 0;
     long posed = 0;
 };

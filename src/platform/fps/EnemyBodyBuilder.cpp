@@ -18,7 +18,10 @@
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +47,13 @@ constexpr PartLayout kHitBoxes[] = {
     {"LegR", BodyRegion::Leg, {0.11f, 0.425f, 0.0f}, {0.18f, 0.85f, 0.2f}},
 };
 
+// The hands at the lower ends of the arms, in an arm's frame (its centre), and the rifle's hold: the
+// right arm is at -70 degrees when aiming, so the rifle turned back up by this is level then.
+constexpr glm::vec3 kHand{0.0f, -0.3f, 0.0f};
+constexpr float kRifleHoldPitch = 68.0f;
+// The middle of the rifle's body ahead of its grip.
+constexpr float kRifleCentreAhead = 0.1f;
+
 GameObject& AddMesh(GameObject& holder, const char* name, BodyShape shape, glm::vec3 centre, glm::vec3 size,
                     const Material& material) {
     GameObject& o = holder.AddChild(name);
@@ -55,7 +65,7 @@ GameObject& AddMesh(GameObject& holder, const char* name, BodyShape shape, glm::
     return o;
 }
 
-// One part of the gear mesh, in the body's frame (from the feet).
+// One part of a baked mesh, in the frame the mesh is drawn in.
 struct GearPart {
     MeshData shape;
     glm::vec3 centre;
@@ -63,59 +73,85 @@ struct GearPart {
     const Material& material;
 };
 
-// The details every soldier wears and carries, baked into one mesh coloured per vertex, in the
-// torso's frame: one drawn object instead of nine, as each object costs every frame's walks over
-// the scene. The rifle is held low at the right side and angled a little across the body, so it
-// shows from the front too; its magazine leans forward.
-MeshData GearMesh(const EnemyBodyStyle& style, const glm::vec3& torsoCentre) {
-    const glm::vec3 rifleAt{0.17f, 1.13f, 0.19f}, rifleTurn{-5.0f, -18.0f, 0.0f};
-    const glm::mat4 rifle = glm::translate(glm::mat4(1.0f), rifleAt) * glm::mat4_cast(EulerToQuat(rifleTurn));
-    const GearPart parts[] = {
-        {mesh::Box({0.45f, 0.07f, 0.27f}), {0.0f, 0.88f, 0.0f}, {}, style.leather},
-        {mesh::Sphere(0.05f, 8, 6), {-0.31f, 0.85f, 0.01f}, {}, style.skin},
-        {mesh::Sphere(0.05f, 8, 6), {0.31f, 0.85f, 0.01f}, {}, style.skin},
-        {mesh::Box({0.19f, 0.14f, 0.28f}), {-0.11f, 0.07f, 0.04f}, {}, style.leather},
-        {mesh::Box({0.19f, 0.14f, 0.28f}), {0.11f, 0.07f, 0.04f}, {}, style.leather},
-        {mesh::Box({0.06f, 0.1f, 0.55f}), rifleAt, rifleTurn, style.weapon},
-    };
+// Parts coloured per vertex and baked into one mesh: one drawn object instead of several, as each
+// object costs every frame's walks over the scene.
+MeshData Bake(std::span<const GearPart> parts, const glm::mat4& frame) {
     std::vector<std::pair<MeshData, glm::mat4>> placed;
-    const glm::mat4 fromBody = glm::translate(glm::mat4(1.0f), -torsoCentre);
     for (const GearPart& part : parts) {
         MeshData coloured = part.shape;
         coloured.colours.assign(coloured.VertexCount(), part.material.colour);
-        placed.emplace_back(std::move(coloured), fromBody * glm::translate(glm::mat4(1.0f), part.centre) *
+        placed.emplace_back(std::move(coloured), frame * glm::translate(glm::mat4(1.0f), part.centre) *
                                                      glm::mat4_cast(EulerToQuat(part.eulerDegrees)));
     }
-    // Barrel and magazine, in the rifle's own frame.
-    MeshData barrel = mesh::Box({0.03f, 0.035f, 0.2f});
-    barrel.colours.assign(barrel.VertexCount(), style.weapon.colour);
-    placed.emplace_back(std::move(barrel),
-                        fromBody * rifle * glm::translate(glm::mat4(1.0f), {0.0f, 0.015f, 0.37f}));
-    MeshData magazine = mesh::Box({0.045f, 0.14f, 0.07f});
-    magazine.colours.assign(magazine.VertexCount(), style.weapon.colour);
-    placed.emplace_back(std::move(magazine), fromBody * rifle *
-                                                 glm::translate(glm::mat4(1.0f), {0.0f, -0.1f, 0.08f}) *
-                                                 glm::mat4_cast(EulerToQuat({-12.0f, 0.0f, 0.0f})));
     return mesh::Combine(placed);
 }
 
-// The gear under the torso, when the run has meshes to draw with. Its name holds the colours, so
-// differently dressed soldiers share a mesh only when they look alike.
-void AddGear(GameObject& torso, const EnemyBodyStyle& style) {
-    MeshLibrary* library = torso.engine().Get<MeshLibrary>();
-    if (!library) {
-        return;
-    }
-    std::string name = "EnemyGear";
-    for (const Material* m : {&style.leather, &style.skin, &style.weapon}) {
+// What every soldier wears, in the torso's frame: belt and boots.
+MeshData GearMesh(const EnemyBodyStyle& style, const glm::vec3& torsoCentre) {
+    const GearPart parts[] = {
+        {mesh::Box({0.45f, 0.07f, 0.27f}), {0.0f, 0.88f, 0.0f}, {}, style.leather},
+        {mesh::Box({0.19f, 0.14f, 0.28f}), {-0.11f, 0.07f, 0.04f}, {}, style.leather},
+        {mesh::Box({0.19f, 0.14f, 0.28f}), {0.11f, 0.07f, 0.04f}, {}, style.leather},
+    };
+    return Bake(parts, glm::translate(glm::mat4(1.0f), -torsoCentre));
+}
+
+// The rifle in its own frame (the grip at the origin, the barrel along +z), with the right hand on
+// its grip: stock, barrel and a magazine leaning forward.
+MeshData RifleMesh(const EnemyBodyStyle& style) {
+    const GearPart parts[] = {
+        {mesh::Box({0.06f, 0.1f, 0.55f}), {0.0f, 0.04f, kRifleCentreAhead}, {}, style.weapon},
+        {mesh::Box({0.03f, 0.035f, 0.2f}), {0.0f, 0.055f, kRifleCentreAhead + 0.37f}, {}, style.weapon},
+        {mesh::Box({0.045f, 0.14f, 0.07f}),
+         {0.0f, -0.06f, kRifleCentreAhead + 0.08f},
+         {-12.0f, 0.0f, 0.0f},
+         style.weapon},
+        {mesh::Sphere(0.05f, 8, 6), {0.0f, 0.0f, 0.0f}, {}, style.skin},
+    };
+    return Bake(parts, glm::mat4(1.0f));
+}
+
+// A shared mesh of the run's library, made once per look: its name holds the colours, so differently
+// dressed soldiers share one only when they look alike.
+MeshId SharedMesh(MeshLibrary& library, std::string name, std::initializer_list<const Material*> colours,
+                  const std::function<MeshData()>& make) {
+    for (const Material* m : colours) {
         for (int c = 0; c < 4; ++c) {
             name += ' ' + std::to_string(m->colour[c]);
         }
     }
-    if (!library->Has(name)) {
-        library->Add(name, GearMesh(style, torso.transform.localPosition));
+    if (!library.Has(name)) {
+        library.Add(name, make());
     }
-    torso.AddChild("Gear").AddComponent<MeshRenderer>(library->Get(name), Material{});
+    return library.Get(name);
+}
+
+void AddGear(GameObject& torso, const EnemyBodyStyle& style) {
+    if (MeshLibrary* library = torso.engine().Get<MeshLibrary>()) {
+        const MeshId gear = SharedMesh(*library, "EnemyGear", {&style.leather},
+                                       [&] { return GearMesh(style, torso.transform.localPosition); });
+        torso.AddChild("Gear").AddComponent<MeshRenderer>(gear, Material{});
+    }
+}
+
+// The rifle is held in the right hand, so it follows the arm: low across the body at rest and level
+// at the shoulder when the arm comes up to aim. Its muzzle is where enemy shots flash from.
+void AddRifle(GameObject& armR, GameObject& armL, const EnemyBodyStyle& style) {
+    GameObject& rifle = armR.AddChild("Rifle");
+    rifle.transform.localPosition = kHand;
+    rifle.transform.localEulerAngles = {kRifleHoldPitch, 0.0f, 0.0f};
+    GameObject& muzzle = rifle.AddChild("Muzzle");
+    muzzle.transform.localPosition = {0.0f, 0.055f, kRifleCentreAhead + 0.48f};
+    // Its flash is seen but casts no light: fifteen enemies' lights would cost the scene's shading
+    // more than they show at their distance.
+    muzzle.AddComponent<LightFlash>().range = 0.0f;
+    if (MeshLibrary* library = armR.engine().Get<MeshLibrary>()) {
+        rifle.AddComponent<MeshRenderer>(SharedMesh(*library, "EnemyRifle", {&style.weapon, &style.skin},
+                                                    [&] { return RifleMesh(style); }),
+                                         Material{});
+    }
+    // The left hand, on the rifle's fore-end when aiming.
+    AddMesh(armL, "Hand", BodyShape::Sphere, kHand, glm::vec3(0.1f), style.skin);
 }
 
 } // namespace
@@ -158,21 +194,17 @@ void BuildEnemyBody(GameObject& enemy, const EnemyBodyStyle& style) {
         .transform.localScale = {1.0f, 0.72f, 1.05f};
     GameObject& torso =
         AddMesh(meshes, "Torso", BodyShape::Box, {0.0f, 1.15f, 0.0f}, {0.44f, 0.6f, 0.26f}, style.uniform);
-    AddMesh(meshes, "ArmL", BodyShape::Capsule, {-0.31f, 1.15f, 0.0f}, {0.12f, 0.6f, 0.12f}, style.uniform);
-    AddMesh(meshes, "ArmR", BodyShape::Capsule, {0.31f, 1.15f, 0.0f}, {0.12f, 0.6f, 0.12f}, style.uniform);
+    GameObject& armL = AddMesh(meshes, "ArmL", BodyShape::Capsule, {-0.31f, 1.15f, 0.0f},
+                               {0.12f, 0.6f, 0.12f}, style.uniform);
+    GameObject& armR = AddMesh(meshes, "ArmR", BodyShape::Capsule, {0.31f, 1.15f, 0.0f}, {0.12f, 0.6f, 0.12f},
+                               style.uniform);
     AddMesh(meshes, "LegL", BodyShape::Capsule, {-0.11f, 0.425f, 0.0f}, {0.17f, 0.85f, 0.17f}, style.uniform);
     AddMesh(meshes, "LegR", BodyShape::Capsule, {0.11f, 0.425f, 0.0f}, {0.17f, 0.85f, 0.17f}, style.uniform);
     AddGear(torso, style);
+    AddRifle(armR, armL, style);
 
     auto& shadow = enemy.AddComponent<BlobShadow>();
     shadow.radius = 0.42f;
-
-    // Where enemy shots flash from: the right hand, pointing ahead.
-    GameObject& muzzle = body.AddChild("Muzzle");
-    muzzle.transform.localPosition = {0.31f, 1.2f, 0.35f};
-    // Its flash is seen but casts no light: fifteen enemies' lights would cost the scene's shading
-    // more than they show at their distance.
-    muzzle.AddComponent<LightFlash>().range = 0.0f;
 }
 
 } // namespace s30

@@ -12,7 +12,6 @@
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
 #include "platform/fps/Grenade.h"
-#include "platform/fps/LightFlash.h"
 #include "platform/fps/ShotEffects.h"
 #include "platform/fps/SpreadDirection.h"
 #include "platform/physics/CharacterMover.h"
@@ -90,7 +89,10 @@ void EnemyCharacter::NoticeHit() {
     hitAt = engine().time();
     const glm::vec3 d = damage->lastHitDirection;
     hitDirection = glm::length(d) > 1e-6f ? glm::normalize(d) : -gameObject().Forward();
-    hitHeight = std::clamp(damage->lastHitPoint.y - gameObject().WorldPosition().y, 0.0f, 2.0f);
+    const glm::vec3 offset = damage->lastHitPoint - gameObject().WorldPosition();
+    hitHeight = std::clamp(offset.y, 0.0f, 2.0f);
+    const glm::vec3 forward = gameObject().Forward();
+    hitSide = std::clamp(offset.x * forward.z - offset.z * forward.x, -1.0f, 1.0f);
 }
 
 void EnemyCharacter::Update() {
@@ -210,19 +212,15 @@ void EnemyCharacter::Fire() {
     const glm::vec3 direction =
         SpreadDirection(to / length, shotSpread, engine().Random(RandomSystem::Spread));
     FpsWorld::PlaySound(engine(), fps_sounds::kEnemyShot, eye, kShotVolume);
-    LightFlash* muzzle = gameObject().GetComponentInChildren<LightFlash>();
+    ++shots;
     const PhysicsWorld* physics = engine().Get<PhysicsWorld>();
     RaycastHit hit;
     if (!physics || !physics->Raycast(eye, direction, shotRange, FpsLayers::kEnemyShotMask, hit) ||
         !hit.object) {
-        if (muzzle) {
-            ShotEffects::EnemyShot(*muzzle, eye + direction * shotRange);
-        }
+        shotEnd = eye + direction * shotRange;
         return;
     }
-    if (muzzle) {
-        ShotEffects::EnemyShot(*muzzle, hit.point);
-    }
+    shotEnd = hit.point;
     if (FpsPlayer* player = hit.object->GetComponentInParent<FpsPlayer>()) {
         player->ApplyDamageFrom(shotDamage, eye);
     } else {

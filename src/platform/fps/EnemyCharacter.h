@@ -50,9 +50,15 @@ public:
     // Time of the last shot and of the last hit taken (-1e9 when none), and the hit's direction of
     // travel and height above the feet.
     double lastShotTime() const { return shotAt; }
+    // Rounds fired so far, and where the last one stopped (or ran out of range). The shot's muzzle
+    // flash and tracer are the animation's to show, at the moment its clip fires.
+    long shotsFired() const { return shots; }
+    glm::vec3 lastShotEnd() const { return shotEnd; }
     double lastHitTime() const { return hitAt; }
     glm::vec3 lastHitDirection() const { return hitDirection; }
     float lastHitHeight() const { return hitHeight; }
+    // How far right of the body's middle the last hit landed (below 0: on its left).
+    float lastHitSide() const { return hitSide; }
     bool reloading() const;
 
     // Lobs a grenade from the right hand to land at `target` after grenadeFlightSeconds.
@@ -85,9 +91,12 @@ private:
     float lastSpeed = 0.0f;
     float lastHitPoints = 0.0f;
     double shotAt = -1.0e9;
+    long shots = 0;
+    glm::vec3 shotEnd{0.0f};
     double hitAt = -1.0e9;
     glm::vec3 hitDirection{0.0f, 0.0f, 1.0f};
     float hitHeight = 1.1f;
+    float hitSide = 0.0f;
     // The fall's axis in the body's frame: pitch and roll shares of the 90 degrees.
     float fallPitch = -1.0f;
     float fallRoll = 0.0f;

@@ -1,11 +1,12 @@
 #pragma once
-// The soldier's clips as data: for each animation a pose at the two ends of its cycle (or of its
-// move, for one-shot clips), in degrees about the joints of the figure EnemyBodyBuilder makes. A
-// cycling clip swings from `a` to `b` and back once per cycle; a one-shot clip goes from `a` to `b`
-// over its length and holds there.
+// The soldier's poses and clips: for each animation a pose at the two ends of its cycle (or of its
+// move, for one-shot clips), in degrees about the joints of the figure EnemyBodyBuilder makes. The
+// clips themselves are data (SoldierClips).
 //
 // Angles: a leg or arm pitch below 0 swings it forward (an arm at -90 points ahead), roll below 0
 // swings the left limb outward; torso pitch above 0 leans forward. `drop` lowers the whole figure.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace s30 {
@@ -27,6 +28,11 @@ enum class SoldierAnim : std::uint8_t {
     Death,
 };
 
+inline constexpr std::size_t kSoldierAnimCount = std::size_t(SoldierAnim::Death) + 1;
+inline constexpr std::array<const char*, kSoldierAnimCount> kSoldierAnimNames = {
+    "idle",   "walk", "run",   "turn",   "aim",   "fire", "reload",
+    "crouch", "peek", "climb", "flinch", "throw", "death"};
+
 const char* SoldierAnimName(SoldierAnim anim);
 
 struct SoldierPose {
@@ -40,17 +46,36 @@ struct SoldierPose {
     static SoldierPose Blend(const SoldierPose& from, const SoldierPose& to, float t);
 };
 
+// A pose's fields by the names the clip file gives them.
+struct SoldierPoseField {
+    const char* name;
+    float SoldierPose::*member;
+};
+inline constexpr std::array<SoldierPoseField, 10> kSoldierPoseFields{{
+    {"leg_l", &SoldierPose::legL},
+    {"leg_r", &SoldierPose::legR},
+    {"arm_l", &SoldierPose::armL},
+    {"arm_r", &SoldierPose::armR},
+    {"arm_roll_l", &SoldierPose::armRollL},
+    {"arm_roll_r", &SoldierPose::armRollR},
+    {"torso_pitch", &SoldierPose::torsoPitch},
+    {"torso_roll", &SoldierPose::torsoRoll},
+    {"head_pitch", &SoldierPose::headPitch},
+    {"drop", &SoldierPose::drop},
+}};
+
+// How a clip advances: once from `a` to `b` over its length and held there; or swinging from `a` to
+// `b` and back once a cycle, a cycle being `length` seconds or, for a gait, `length` metres walked
+// (so the feet keep pace with the ground).
+enum class ClipTiming : std::uint8_t { Once, Seconds, Metres };
+
 struct SoldierClip {
-    SoldierAnim anim;
     SoldierPose a;
     SoldierPose b;
-    bool cycles;
-    // A cycling clip's length in metres walked per cycle (gait clips, so the feet do not slide) or,
-    // when 0, in seconds; a one-shot clip's length in seconds.
-    float strideMetres;
-    float seconds;
+    ClipTiming timing = ClipTiming::Once;
+    float length = 1.0f;
+    // Seconds into the clip when the rifle fires (its muzzle flash shows), or below 0 for none.
+    float fireAt = -1.0f;
 };
-
-const SoldierClip& ClipOf(SoldierAnim anim);
 
 } // namespace s30

@@ -47,7 +47,9 @@ TEST_F(GeneratorRuns, TwoRunsWriteIdenticalBytes) {
     ASSERT_EQ(RunGenerator((dir / "a").string() + " --jobs 1"), 0);
     ASSERT_EQ(RunGenerator((dir / "b").string() + " --jobs 3"), 0);
     std::map<std::string, std::string> a = ReadTree(dir / "a"), b = ReadTree(dir / "b");
-    EXPECT_EQ(a.size(), std::size(s30::AssetCatalogue::sprites) + std::size(s30::AssetCatalogue::sounds));
+    // Every catalogued sprite and sound, and the soldier's clip file.
+    EXPECT_EQ(a.size(), std::size(s30::AssetCatalogue::sprites) + std::size(s30::AssetCatalogue::sounds) + 1);
+    EXPECT_TRUE(a.count("Animations/Soldier.json"));
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [name, bytes] : a) {
         ASSERT_TRUE(b.count(name)) << name;
