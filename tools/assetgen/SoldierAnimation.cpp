@@ -20,7 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr float kLegLength = 0.85f;
 // The arms' hold on the rifle: low and across the body at rest, at the shoulder when aiming (the
 // right arm's -70 is where the rifle in its hand is level).
-constexpr float kArmLowL = -35.0f, kArmLowR = -25.0f;
+constexpr float kArmLowL = -40.0f, kArmLowR = -35.0f;
 constexpr float kArmAimL = -82.0f, kArmAimR = -70.0f;
 constexpr float kArmAimRollL = 28.0f, kArmAimRollR = -8.0f;
 
@@ -95,7 +95,7 @@ std::vector<Clip> Clips() {
          0.35f,
          {-60, -15, kArmAimL, kArmAimR, kArmAimRollL, kArmAimRollR, 14, -4, 4, 0.15f},
          {-12, 0, kArmAimL, kArmAimR, kArmAimRollL, kArmAimRollR, 4, -12, 0, 0}},
-        // Hand over hand up the rungs, each knee up with the opposite hand; the rifle slung low.
+        // Hand over hand up the rungs, each knee up with the opposite hand, the rifle still in the right.
         {"climb",
          "seconds",
          0.9f,

@@ -29,9 +29,6 @@ constexpr glm::vec3 kHipR{0.11f, 0.85f, 0.0f};
 enum Part { kFace, kHelmet, kTorso, kArmL, kArmR, kLegL, kLegR };
 
 constexpr double kFlinchSeconds = 0.4;
-// Hits above this height (from the feet) are on the head, below the other on the legs.
-constexpr float kHeadHeight = 1.45f;
-constexpr float kHipHeight = 0.85f;
 constexpr double kRecoilSeconds = 0.2;
 constexpr float kRunSpeed = 2.6f;
 constexpr float kWalkSpeed = 0.15f;
@@ -199,10 +196,7 @@ const SoldierClip& EnemyAnimator::ClipFor(SoldierAnim anim) const {
     if (anim != SoldierAnim::Flinch) {
         return clips->Of(anim);
     }
-    const float height = body->lastHitHeight();
-    return clips->Flinch(height > kHeadHeight  ? BodyRegion::Head
-                         : height < kHipHeight ? BodyRegion::Leg
-                                               : BodyRegion::Torso);
+    return clips->Flinch(body->lastHitRegion());
 }
 
 SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {

@@ -24,6 +24,12 @@ namespace {
 constexpr float kFallAngle = 90.0f; // positive pitch tips the top forwards
 constexpr float kShotVolume = 0.7f;
 constexpr float kArrivalDistance = 0.1f;
+// Hits above this height (from the feet) are on the head, below the other on the legs.
+constexpr float kHeadHitHeight = 1.45f;
+constexpr float kLegHitHeight = 0.85f;
+constexpr float kHeadFallShare = 0.7f;
+constexpr float kLegFallShare = 1.5f;
+constexpr float kKneelDrop = 0.35f;
 
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -73,11 +79,22 @@ void EnemyCharacter::Fall(float dt) {
     if (fall >= 1.0f) {
         return;
     }
-    fall = fallSeconds > 0.0f ? std::min(1.0f, fall + dt / fallSeconds) : 1.0f;
+    // By where the killing shot landed: a head shot drops the body at once, a leg shot buckles the
+    // knees first, so it sinks and topples slowly.
+    const BodyRegion region = lastHitRegion();
+    const float seconds = region == BodyRegion::Head  ? fallSeconds * kHeadFallShare
+                          : region == BodyRegion::Leg ? fallSeconds * kLegFallShare
+                                                      : fallSeconds;
+    fall = seconds > 0.0f ? std::min(1.0f, fall + dt / seconds) : 1.0f;
     if (GameObject* body = bodyModel()) {
         // Eased in, as a falling body speeds up; a ducked body has less far to fall.
         const float angle = kFallAngle * fall * fall;
         body->transform.localEulerAngles = {angle * fallPitch, 0.0f, angle * fallRoll};
+        if (region == BodyRegion::Leg) {
+            // The buckle: down on the knees and back to the ground's level as the body lies.
+            body->transform.localPosition.y =
+                -crouchDepth * crouched - kKneelDrop * std::sin(fall * 3.14159265f) * (1.0f - crouched);
+        }
     }
 }
 
@@ -178,6 +195,12 @@ void EnemyCharacter::Face(glm::vec3 point, float dt) {
     const float most = turnSpeed * dt;
     delta = std::clamp(delta, -most, most);
     yaw = std::remainder(yaw + delta, 360.0f);
+}
+
+BodyRegion EnemyCharacter::lastHitRegion() const {
+    return hitHeight > kHeadHitHeight  ? BodyRegion::Head
+           : hitHeight < kLegHitHeight ? BodyRegion::Leg
+                                       : BodyRegion::Torso;
 }
 
 bool EnemyCharacter::reloading() const {

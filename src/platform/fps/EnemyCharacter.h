@@ -1,8 +1,8 @@
 #pragma once
 // An enemy's body in the world: it carries out what its EnemyAi asks (walk toward the move target,
 // face the aim point, fire at it, duck, throw a grenade) and, once its CharacterDamage reports
-// death, stops for good and falls the way the killing shot pushed it, pivoting at the feet; the body
-// stays where it fell.
+// death, stops for good and falls the way the killing shot pushed it, pivoting at the feet (quicker
+// from a head shot; from a leg shot the knees buckle first); the body stays where it fell.
 //
 // The hierarchy it expects is what BuildEnemyBody makes: child 0 the body model, whose child 1 holds
 // the mesh parts (from index 2 the uniform). Enemy shots are hit-scan rays from eye height at the aim
@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/fps/BodyRegion.h"
 
 namespace s30 {
 
@@ -59,6 +60,8 @@ public:
     float lastHitHeight() const { return hitHeight; }
     // How far right of the body's middle the last hit landed (below 0: on its left).
     float lastHitSide() const { return hitSide; }
+    // The part the last hit landed on, by its height: head, legs, or else the body.
+    BodyRegion lastHitRegion() const;
     bool reloading() const;
 
     // Lobs a grenade from the right hand to land at `target` after grenadeFlightSeconds.

@@ -9,6 +9,7 @@
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/EnemyCharacter.h"
 #include "platform/fps/FpsPlayer.h"
+#include "platform/fps/HitLocation.h"
 
 namespace s30::test {
 
@@ -53,8 +54,9 @@ struct FallCase {
 class EnemyFallTest : public DamageTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(EnemyFallTest, ADeadEnemyFallsTheWayTheKillingShotPushedIt) {
+    // Struck at the feet, a leg shot: the slowest fall, 1.05 s.
     Damage().ApplyDamage(200, GetParam().shotDirection, {}, nullptr, true);
-    arena.Frames(60);
+    arena.Frames(70);
     const auto* body = enemy->GetComponent<EnemyCharacter>();
     EXPECT_TRUE(body->dead());
     EXPECT_FLOAT_EQ(body->fallProgress(), 1.0f);
@@ -71,6 +73,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FallCase{"ShotFromTheLeftFallsToTheRight", {1, 0, 0}, {0, 0, -90}},
                       FallCase{"ShotFromTheRightFallsToTheLeft", {-1, 0, 0}, {0, 0, 90}}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Where the killing shot lands sets the fall: a head shot drops the body at once, a leg shot buckles
+// the knees (the body sinks) before it topples.
+struct FallPlace {
+    const char* name;
+    BodyRegion part;
+    float progressAfterHalfASecond;
+    bool sinks;
+};
+
+class EnemyFallPlaceTest : public DamageTest, public ::testing::WithParamInterface<FallPlace> {};
+
+TEST_P(EnemyFallPlaceTest, TheFallFollowsWhereTheKillingShotLanded) {
+    HitLocation* part = nullptr;
+    for (const auto& box : enemy->Child(0)->Child(0)->Children()) {
+        if (auto* location = box->GetComponent<HitLocation>();
+            location && location->region == GetParam().part) {
+            part = location;
+        }
+    }
+    ASSERT_NE(part, nullptr);
+    part->ApplyHit(500, {0, 0, -1}, {0, 1.5f, 0}, nullptr, true, false);
+    arena.Frames(30);
+    const auto* body = enemy->GetComponent<EnemyCharacter>();
+    EXPECT_NEAR(body->fallProgress(), GetParam().progressAfterHalfASecond, 0.02f);
+    EXPECT_EQ(enemy->Child(0)->transform.localPosition.y < -0.1f, GetParam().sinks);
+    arena.Frames(40);
+    EXPECT_FLOAT_EQ(body->fallProgress(), 1.0f);
+    EXPECT_NEAR(enemy->Child(0)->transform.localPosition.y, 0.0f, 1e-3f) << "the body lies on the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, EnemyFallPlaceTest,
+                         ::testing::Values(FallPlace{"Head", BodyRegion::Head, 1.0f, false},
+                                           FallPlace{"Torso", BodyRegion::Torso, 0.714f, false},
+                                           FallPlace{"Legs", BodyRegion::Leg, 0.476f, true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DamageTest, AnEnemyPlacedFromATemplateReportsOnlyItsOwnDeath) {
     int templateDeaths = 0;
