@@ -54,6 +54,16 @@ std::vector<Setting> MakeTable() {
     return table;
 }
 
+// "'VALUE' WHY", built by appending (GCC 12's -Wrestrict false positive on chained + in the
+// optimised build).
+std::string Refusal(std::string_view value, std::string_view why) {
+    std::string message = "'";
+    message += value;
+    message += "' ";
+    message += why;
+    return message;
+}
+
 } // namespace
 
 std::string Setting::Range() const {
@@ -80,7 +90,7 @@ std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const
     if (isSwitch) {
         const bool on = SameNoCase(value, record::kOn);
         if (!on && !SameNoCase(value, record::kOff)) {
-            return "'" + std::string(value) + "' is not On or Off";
+            return Refusal(value, "is not On or Off");
         }
         PlayerRecord::SetSwitchSetting(prefs, key, on);
         return "";
@@ -88,7 +98,7 @@ std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const
     float number = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
-        return "'" + std::string(value) + "' is not a number";
+        return Refusal(value, "is not a number");
     }
     if (number < low || number > high) {
         return std::string(value) + " is out of range";
