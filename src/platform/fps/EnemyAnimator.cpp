@@ -240,7 +240,9 @@ SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {
             shotClock < fire.length ? At(fire, shotClock) : clips->Of(SoldierAnim::Aim).a;
         pose = SoldierPose::Blend(pose, UpperOver(pose, held), aimWeight);
     }
-    fade = std::min(1.0f, fade + fadeStep);
+    // A flinch is a jolt: it snaps in rather than fading.
+    const float into = playing == SoldierAnim::Flinch ? flinchFadeSeconds : fadeSeconds;
+    fade = std::min(1.0f, fade + dt / std::max(into, 1e-3f));
     shown = fade < 1.0f ? SoldierPose::Blend(fadeFrom, pose, fade) : pose;
     return shown;
 }

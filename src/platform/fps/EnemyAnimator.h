@@ -4,9 +4,10 @@
 // run in step with the ground covered, turning on the spot, aiming, the recoil of each shot,
 // reloading, kneeling in cover and rising to peek, climbing, a flinch that twists away from where a
 // hit landed, the death), and, while the enemy is fighting, the upper body holding its aim (and
-// kicking at each shot) over whatever the legs do. Clip changes cross-fade over fadeSeconds. Each
-// shot's muzzle flash and tracer come from here, at the fire clip's moment, from the rifle's muzzle
-// as posed. Without a clip set (no clip file could be read) the figure keeps its built stance.
+// kicking at each shot) over whatever the legs do. Clip changes cross-fade over fadeSeconds (a
+// flinch snaps in over flinchFadeSeconds). Each shot's muzzle flash and tracer come from here, at the
+// fire clip's moment, from the rifle's muzzle as posed. Without a clip set (no clip file could be
+// read) the figure keeps its built stance.
 //
 // Only figures that can be seen are posed: within nearDistance of the player's eye every frame when
 // in front of it (or within kCloseDistance whatever the view), beyond it one frame in farEvery, and
@@ -34,6 +35,7 @@ public:
     float farDistance = 60.0f;
     int farEvery = 3;
     float fadeSeconds = 0.2f;
+    float flinchFadeSeconds = 0.05f;
 
     // What plays on the legs or whole body now.
     SoldierAnim anim() const;
