@@ -1,5 +1,6 @@
 #include "frontend/SettingsTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <strings.h>
@@ -28,13 +29,17 @@ std::optional<Setting> FromKey(RecordKeyId id) {
     const RecordKey& key = record::Key(id);
     if (id == RecordKeyId::Sensitivity) {
         // The touch look's slider bounds it, not the key.
-        return Setting{id, key.name, false, SettingsControls::kSliderMin, SettingsControls::kSliderMax};
+        return Setting{id, key.name, Setting::Kind::Float, SettingsControls::kSliderMin,
+                       SettingsControls::kSliderMax};
+    }
+    if (id == RecordKeyId::FrameCap) {
+        return Setting{id, key.name, Setting::Kind::FrameCap};
     }
     if (key.type == RecordType::Float && key.floatMin < key.floatMax) {
-        return Setting{id, key.name, false, key.floatMin, key.floatMax};
+        return Setting{id, key.name, Setting::Kind::Float, key.floatMin, key.floatMax};
     }
     if (key.type == RecordType::Text && (key.textDefault == record::kOn || key.textDefault == record::kOff)) {
-        return Setting{id, key.name, true};
+        return Setting{id, key.name, Setting::Kind::Switch};
     }
     return std::nullopt;
 }
@@ -44,7 +49,7 @@ std::vector<Setting> MakeTable() {
     for (const SettingRow& row : kSettingRows) {
         keys.push_back(row.key);
     }
-    keys.push_back(RecordKeyId::Fullscreen);
+    keys.insert(keys.end(), {RecordKeyId::RenderScale, RecordKeyId::FrameCap, RecordKeyId::Fullscreen});
     std::vector<Setting> table;
     for (RecordKeyId id : keys) {
         if (const std::optional<Setting> setting = FromKey(id)) {
@@ -67,7 +72,23 @@ std::string Refusal(std::string_view value, std::string_view why) {
 } // namespace
 
 std::string Setting::Range() const {
-    return isSwitch ? "On or Off" : ShortestFloat(low) + " to " + ShortestFloat(high);
+    switch (kind) {
+    case Kind::Switch:
+        return "On or Off";
+    case Kind::FrameCap: {
+        std::string choices;
+        for (std::size_t i = 0; i < record::kFrameCaps.size(); ++i) {
+            choices += (i == 0                               ? ""
+                        : i + 1 == record::kFrameCaps.size() ? " or "
+                                                             : ", ") +
+                       std::to_string(record::kFrameCaps[i]);
+        }
+        return choices;
+    }
+    case Kind::Float:
+        break;
+    }
+    return ShortestFloat(low) + " to " + ShortestFloat(high);
 }
 
 std::string Setting::Read(const PreferenceStore& prefs) const {
@@ -78,8 +99,12 @@ std::string Setting::Read(const PreferenceStore& prefs) const {
         return PlayerRecord::Sound(prefs);
     case RecordKeyId::Sensitivity:
         return ShortestFloat(PlayerRecord::Sensitivity(prefs));
+    case RecordKeyId::RenderScale:
+        return ShortestFloat(PlayerRecord::RenderScale(prefs, false));
+    case RecordKeyId::FrameCap:
+        return std::to_string(PlayerRecord::FrameCap(prefs, false));
     default:
-        if (isSwitch) {
+        if (IsSwitch()) {
             return std::string(PlayerRecord::SwitchSetting(prefs, key) ? record::kOn : record::kOff);
         }
         return ShortestFloat(PlayerRecord::FloatSetting(prefs, key));
@@ -87,7 +112,18 @@ std::string Setting::Read(const PreferenceStore& prefs) const {
 }
 
 std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const {
-    if (isSwitch) {
+    if (kind == Kind::FrameCap) {
+        int cap = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), cap);
+        const auto& caps = record::kFrameCaps;
+        if (error != std::errc() || end != value.data() + value.size() ||
+            std::find(caps.begin(), caps.end(), cap) == caps.end()) {
+            return "'" + std::string(value) + "' is not a frame cap";
+        }
+        PlayerRecord::SetFrameCap(prefs, cap);
+        return "";
+    }
+    if (IsSwitch()) {
         const bool on = SameNoCase(value, record::kOn);
         if (!on && !SameNoCase(value, record::kOff)) {
             return Refusal(value, "is not On or Off");
@@ -105,6 +141,8 @@ std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const
     }
     if (key == RecordKeyId::Sensitivity) {
         PlayerRecord::SetSensitivity(prefs, number);
+    } else if (key == RecordKeyId::RenderScale) {
+        PlayerRecord::SetRenderScale(prefs, number);
     } else {
         PlayerRecord::SetFloatSetting(prefs, key, number);
     }

@@ -125,8 +125,15 @@ void RegisterConsoleCommands(AppContext& c) {
             return SettingNames();
         }
         const Setting* setting = SettingsTable::Find(before.front());
-        if (before.size() == 1 && setting && setting->isSwitch) {
+        if (before.size() == 1 && setting && setting->IsSwitch()) {
             return std::vector<std::string>{"On", "Off"};
+        }
+        if (before.size() == 1 && setting && setting->kind == Setting::Kind::FrameCap) {
+            std::vector<std::string> caps;
+            for (int cap : record::kFrameCaps) {
+                caps.push_back(std::to_string(cap));
+            }
+            return caps;
         }
         return std::vector<std::string>{};
     };
