@@ -109,14 +109,23 @@ private:
 LogFile::LogFile(const std::filesystem::path& file, spdlog::level::level_enum threshold) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kMaxBytes,
-                                                                           kKeptFiles, true);
-        logger = std::make_shared<spdlog::logger>("strike30", std::move(sink));
-    } catch (const spdlog::spdlog_ex& e) {
-        openProblem = "cannot write the log file " + file.string() + ": " + e.what();
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> sink;
+    for (const bool rotate : {true, false}) {
+        try {
+            sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kMaxBytes,
+                                                                          kKeptFiles, rotate);
+            break;
+        } catch (const spdlog::spdlog_ex& e) {
+            // Another copy starting at the same moment may have renamed the files under this one:
+            // the run then goes on at the end of the current file.
+            openProblem = "cannot write the log file " + file.string() + ": " + e.what();
+        }
+    }
+    if (!sink) {
         return;
     }
+    openProblem.clear();
+    logger = std::make_shared<spdlog::logger>("strike30", std::move(sink));
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     logger->set_level(threshold);
     logger->flush_on(spdlog::level::trace);
