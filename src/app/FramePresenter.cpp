@@ -5,6 +5,8 @@
 #include <ctime>
 #include <iostream>
 
+#include <SDL.h>
+
 #include "app/DevConsoleOverlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -22,6 +24,20 @@ FramePresenter::FramePresenter(Engine& e, GlRenderer& r, UiSystem& u, InputState
     : EngineSubsystem(FrameSlot::Render), engine(e), renderer(r), ui(u), input(i), overlay(o), prefs(p),
       screenshots(std::move(folder)) {}
 
+float FramePresenter::DisplayDpi() {
+    if (!dpiAsked) {
+        dpiAsked = true;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+        float vertical = 0.0f;
+        // A display that cannot say leaves 0, which the kit takes as unknown.
+        if (SDL_GetDisplayDPI(display < 0 ? 0 : display, nullptr, nullptr, &vertical) == 0) {
+            dpi = vertical;
+        }
+    }
+    return dpi;
+}
+
 void FramePresenter::Render() {
     if (input.GetKeyDown("f3")) {
         showFps = !showFps;
@@ -33,6 +49,7 @@ void FramePresenter::Render() {
     const float canvasWidth = 720.0f * aspect;
     if (auto* touch = engine.Get<VirtualInput>()) {
         touch->SetCanvasSize({canvasWidth, 720.0f});
+        touch->SetDisplayDensity(DisplayDpi(), float(size.y));
     }
     if (!BuildSceneView(engine, aspect, scene)) {
         scene.items.clear();

@@ -44,6 +44,10 @@ private:
     SceneView scene;
     UiDrawList list;
     bool showFps = false;
+    // The display's vertical density, asked of SDL once; 0 when it cannot say.
+    float DisplayDpi();
+    bool dpiAsked = false;
+    float dpi = 0.0f;
     double fpsAverage = 0.0;
     int cap = 0;
 };

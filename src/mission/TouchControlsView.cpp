@@ -7,13 +7,22 @@
 
 namespace s30 {
 
-void TouchControlsView::Show(RectTransform* rect, glm::vec2 position, float alpha) {
+void TouchControlsView::Show(RectTransform* rect, glm::vec2 position, float alpha) const {
     if (!rect) {
         return;
     }
     rect->anchoredPosition = position;
     if (auto* image = rect->gameObject().GetComponent<Image>()) {
-        image->colour.a = alpha;
+        image->colour.a = alpha * opacity;
+    }
+}
+
+void TouchControlsView::SetStickSize(float baseSize, float knobSize) {
+    if (stickBase) {
+        stickBase->sizeDelta = {baseSize, baseSize};
+    }
+    if (stickKnob) {
+        stickKnob->sizeDelta = {knobSize, knobSize};
     }
 }
 

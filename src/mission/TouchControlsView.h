@@ -19,12 +19,16 @@ public:
     RectTransform* stickKnob = nullptr;
     // Where the base rests, in canvas pixels from the top left.
     glm::vec2 restingPosition{190.0f, 560.0f};
+    // The layout's opacity for the stick (0 hides it).
+    float opacity = 1.0f;
+
+    void SetStickSize(float baseSize, float knobSize);
 
     // Runs every frame while the HUD is shown.
     void Update() override;
 
 private:
-    static void Show(RectTransform* rect, glm::vec2 position, float alpha);
+    void Show(RectTransform* rect, glm::vec2 position, float alpha) const;
 };
 
 } // namespace s30

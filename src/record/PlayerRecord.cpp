@@ -183,6 +183,22 @@ void PlayerRecord::SetFloatSetting(PreferenceStore& prefs, RecordKeyId id, float
     prefs.SetFloat(key.name, record::HasRange(key) ? std::clamp(value, key.floatMin, key.floatMax) : value);
 }
 
+int PlayerRecord::ActiveTouchLayout(const PreferenceStore& prefs) {
+    const int slot = ReadInt(prefs, RecordKeyId::ActiveTouchLayout);
+    return slot >= 1 && slot <= record::Key(RecordKeyId::TouchLayout).count ? slot : 1;
+}
+void PlayerRecord::SetActiveTouchLayout(PreferenceStore& prefs, int slot) {
+    if (slot >= 1 && slot <= record::Key(RecordKeyId::TouchLayout).count) {
+        WriteInt(prefs, RecordKeyId::ActiveTouchLayout, slot);
+    }
+}
+std::string PlayerRecord::TouchLayoutText(const PreferenceStore& prefs, int slot) {
+    return ReadText(prefs, RecordKeyId::TouchLayout, slot);
+}
+void PlayerRecord::SetTouchLayoutText(PreferenceStore& prefs, int slot, const std::string& text) {
+    WriteText(prefs, RecordKeyId::TouchLayout, text, slot);
+}
+
 bool PlayerRecord::SwitchSetting(const PreferenceStore& prefs, RecordKeyId id) {
     const RecordKey& key = record::Key(id);
     const std::string stored = ReadText(prefs, id);

@@ -93,6 +93,12 @@ public:
     static WindowPlace Window(const PreferenceStore& prefs);
     // One commit for the four keys.
     static void SetWindow(PreferenceStore& prefs, const WindowPlace& place);
+    // The touch layout in use, 1 to 3 (anything else reads 1), and the stored text of layout n
+    // (n from 1 to 3; "Default" when none was saved).
+    static int ActiveTouchLayout(const PreferenceStore& prefs);
+    static void SetActiveTouchLayout(PreferenceStore& prefs, int slot);
+    static std::string TouchLayoutText(const PreferenceStore& prefs, int slot);
+    static void SetTouchLayoutText(PreferenceStore& prefs, int slot, const std::string& text);
 
     // The graphics settings; a touch device reads its own defaults. RenderScale is kept within
     // 0.5..1; a FrameCap other than 30, 60 or 0 reads the default.

@@ -43,6 +43,11 @@ enum class RecordKeyId {
     WindowY,
     RenderScale,
     FrameCap,
+    ActiveTouchLayout,
+    TouchLayout,
+    StickFloating,
+    StickSize,
+    StickDeadZone,
 };
 
 struct RecordKey {
@@ -65,6 +70,7 @@ inline constexpr std::string_view kOn = "On";
 inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
+inline constexpr std::string_view kDefaultLayout = "Default";
 
 // WindowX and WindowY hold this until the window has been placed by the player.
 inline constexpr int kWindowUnplaced = INT32_MIN;
@@ -74,7 +80,7 @@ inline constexpr int kWindowUnplaced = INT32_MIN;
 // always drawn at full size).
 inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
 
-inline constexpr std::array<RecordKey, 21> kKeys{{
+inline constexpr std::array<RecordKey, 26> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -98,6 +104,13 @@ inline constexpr std::array<RecordKey, 21> kKeys{{
     {RecordKeyId::WindowY, "WindowY", RecordType::Int, kWindowUnplaced},
     {RecordKeyId::RenderScale, "RenderScale", RecordType::Float, 0, 1.0f, {}, 0, 0.5f, 1.0f, 0, 0.75f},
     {RecordKeyId::FrameCap, "FrameCap", RecordType::Int, 0, 0.0f, {}, 0, 0.0f, 0.0f, 60},
+    // The touch layout in use (1..3) and the three layouts as JSON texts ("Default": the default).
+    {RecordKeyId::ActiveTouchLayout, "ActiveTouchLayout", RecordType::Int, 1},
+    {RecordKeyId::TouchLayout, "TouchLayout", RecordType::Text, 0, 0.0f, kDefaultLayout, 3},
+    {RecordKeyId::StickFloating, "StickFloating", RecordType::Text, 0, 0.0f, kOn},
+    // The stick's radius as a multiple of the standard one, and its dead zone as a share of it.
+    {RecordKeyId::StickSize, "StickSize", RecordType::Float, 0, 1.0f, {}, 0, 0.6f, 1.6f},
+    {RecordKeyId::StickDeadZone, "StickDeadZone", RecordType::Float, 0, 0.1f, {}, 0, 0.0f, 0.5f},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

@@ -11,7 +11,7 @@ bool FloatingJoystick::Press(int64_t finger, const glm::vec2& position) {
     }
     holding = true;
     owner = finger;
-    base = position;
+    base = fixed ? fixedBase : position;
     thumb = position;
     return true;
 }

@@ -12,6 +12,21 @@ VirtualInput::VirtualInput() {
     AddButton(std::string(kToggleCamera));
 }
 
+void VirtualInput::SetStickZone(const glm::vec2& min, const glm::vec2& max) {
+    zoneSet = true;
+    zoneMin = min;
+    zoneMax = max;
+}
+
+void VirtualInput::SetDisplayDensity(float dotsPerInch, float screenHeightDots) {
+    if (!(dotsPerInch >= 50.0f && dotsPerInch <= 2000.0f) || !(screenHeightDots > 0.0f)) {
+        pixelsPerMm = kReferencePixelsPerMm;
+        return;
+    }
+    const float heightMm = screenHeightDots / dotsPerInch * 25.4f;
+    pixelsPerMm = canvas.y / heightMm;
+}
+
 void VirtualInput::Touch(int64_t id, TouchPhase phase, float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return;
@@ -25,7 +40,9 @@ void VirtualInput::Touch(int64_t id, TouchPhase phase, float x, float y) {
         Finger finger{position, position, Control::None};
         const bool overWidget = widgetTest && widgetTest(x, y);
         if (!overWidget || (lookThroughTest && lookThroughTest(x, y))) {
-            if (x < canvas.x * 0.5f) {
+            const bool inZone = zoneSet ? x >= zoneMin.x && x <= zoneMax.x && y >= zoneMin.y && y <= zoneMax.y
+                                        : x < canvas.x * 0.5f;
+            if (inZone) {
                 finger.control = stick.Press(id, position) ? Control::Stick : Control::None;
             } else {
                 finger.control = pad.Press(id, position) ? Control::Pad : Control::None;
@@ -64,7 +81,7 @@ void VirtualInput::Lift(int64_t id, const glm::vec2& position) {
 void VirtualInput::BeginFrame() {
     pad.BeginFrame();
     const glm::vec2 stickAxes = stick.Axes();
-    const glm::vec2 look = pad.frameMovement();
+    const glm::vec2 look = pad.frameMovement() * (kReferencePixelsPerMm / pixelsPerMm);
     axes[std::string(kJoystickHorizontal)] = stickAxes.x;
     axes[std::string(kJoystickVertical)] = stickAxes.y;
     axes[std::string(kTouchpadHorizontal)] = look.x;

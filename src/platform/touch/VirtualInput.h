@@ -1,8 +1,9 @@
 #pragma once
-// The on-screen joystick kit, a service of touch runs: a floating movement joystick on the left half
-// of the canvas (axes "JSHor", "JSVer" in [-1, 1]), a look touchpad on the right half ("TPadHor",
-// "TPadVer": the finger's movement this frame in reference pixels, y up) and virtual buttons
-// ("Toggle Camera").
+// The on-screen joystick kit, a service of touch runs: a movement joystick whose thumb lands in the
+// stick zone (the left half of the canvas unless set; axes "JSHor", "JSVer" in [-1, 1]), a look
+// touchpad everywhere else ("TPadHor", "TPadVer": the finger's movement this frame in reference
+// pixels, y up, scaled to the reference density so that a swipe of a centimetre turns the same on a
+// small and a large screen) and virtual buttons ("Toggle Camera").
 //
 // Invariants:
 //  - Touches come in canvas reference pixels (origin top left, y down), tracked by id: each finger
@@ -43,6 +44,21 @@ public:
     // The canvas the touches are measured on (its width grows with wide screens); the stick takes
     // the left half and the pad the right half.
     void SetCanvasSize(const glm::vec2& size) { canvas = size; }
+    glm::vec2 canvasSize() const { return canvas; }
+    // Where a landing thumb takes the stick, in canvas pixels; unset, the canvas's left half.
+    void SetStickZone(const glm::vec2& min, const glm::vec2& max);
+
+    // Canvas pixels per millimetre of a phone 65 mm tall in landscape: the density assumed when the
+    // display does not say, and the one the touchpad's movement is scaled to.
+    static constexpr float kReferencePixelsPerMm = 720.0f / 65.0f;
+    // The smallest control a fingertip hits reliably.
+    static constexpr float kMinimumTouchMm = 9.0f;
+    // The display's density (dots per inch, as the system reports it) and the screen's height in the
+    // same dots; values outside what a real display has (50 to 2000 dpi) leave the reference density.
+    void SetDisplayDensity(float dotsPerInch, float screenHeightDots);
+    float canvasPixelsPerMm() const { return pixelsPerMm; }
+    // kMinimumTouchMm in canvas pixels on this display.
+    float minimumTouchSize() const { return kMinimumTouchMm * pixelsPerMm; }
     // Whether a point is over a widget that takes touches; such touches are left alone.
     void SetLookThroughTest(std::function<bool(float x, float y)> looksThrough) {
         lookThroughTest = std::move(looksThrough);
@@ -98,6 +114,10 @@ private:
     void Lift(int64_t id, const glm::vec2& position);
 
     glm::vec2 canvas{1280.0f, 720.0f};
+    bool zoneSet = false;
+    glm::vec2 zoneMin{0.0f};
+    glm::vec2 zoneMax{0.0f};
+    float pixelsPerMm = kReferencePixelsPerMm;
     std::function<bool(float, float)> widgetTest;
     std::function<bool(float, float)> lookThroughTest;
     std::map<int64_t, Finger> fingers;

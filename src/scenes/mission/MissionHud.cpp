@@ -13,6 +13,7 @@
 #include "mission/PauseShortcuts.h"
 #include "mission/TouchControlsView.h"
 #include "mission/TouchHudSwitch.h"
+#include "mission/TouchLayoutView.h"
 #include "mission/WeaponHud.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
@@ -22,12 +23,14 @@
 #include "platform/fps/WeaponInventory.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/mission/MissionParts.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace s30::mission_ui {
@@ -38,28 +41,29 @@ constexpr float kMiniMapRadius = 92.0f;
 constexpr float kMiniMapRange = 60.0f;
 
 struct HoldButton {
-    const char* name;
+    TouchControl control; // where it sits comes from the touch layout
     const char* sprite;
-    glm::vec2 position; // from the bottom-right corner
-    float size;
 };
 
-// Under the right thumb: fire largest, where the thumb rests, the rest in a fan around it with the
-// buttons used mid-fight (reload, grenade, zoom) nearest.
+// The default layout (TouchLayout.h) puts them under the right thumb: fire largest, where the thumb
+// rests, the rest in a fan around it with the buttons used mid-fight (reload, grenade, zoom)
+// nearest; a second fire button under the left thumb.
 constexpr HoldButton kHoldButtons[] = {
-    {"Fire", "Graphics/UI/HUD/Fire", {-165.0f, -165.0f}, 170.0f},
-    {"Reload", "Graphics/UI/HUD/Reload", {-335.0f, -228.0f}, 92.0f},
-    {"Grenade", "Graphics/UI/HUD/Grenade", {-72.0f, -330.0f}, 92.0f},
-    {"Zoom", "Graphics/UI/HUD/Zoom", {-205.0f, -345.0f}, 96.0f},
-    {"Jump", "Graphics/UI/HUD/Jump", {-345.0f, -86.0f}, 96.0f},
-    {"Crouch", "Graphics/UI/HUD/Crouch", {-475.0f, -66.0f}, 86.0f},
-    {"Sprint", "Graphics/UI/HUD/Sprint", {-475.0f, -186.0f}, 86.0f},
-    {"SwitchWeapon", "Graphics/UI/HUD/SwitchWeapon", {-345.0f, -355.0f}, 86.0f},
+    {TouchControl::Fire, "Graphics/UI/HUD/Fire"},
+    {TouchControl::FireLeft, "Graphics/UI/HUD/Fire"},
+    {TouchControl::Reload, "Graphics/UI/HUD/Reload"},
+    {TouchControl::Grenade, "Graphics/UI/HUD/Grenade"},
+    {TouchControl::Zoom, "Graphics/UI/HUD/Zoom"},
+    {TouchControl::Jump, "Graphics/UI/HUD/Jump"},
+    {TouchControl::Crouch, "Graphics/UI/HUD/Crouch"},
+    {TouchControl::Sprint, "Graphics/UI/HUD/Sprint"},
+    {TouchControl::SwitchWeapon, "Graphics/UI/HUD/SwitchWeapon"},
 };
 // The buttons that hold a virtual button of the joystick kit rather than a HUD flag.
 constexpr std::string_view kKitButtons[] = {"Reload", "Grenade"};
 
-void WireHoldButton(Button& button, GameUI& ui, std::string_view name, VirtualInput* kit) {
+void WireHoldButton(Button& button, GameUI& ui, std::string_view name, VirtualInput* kit,
+                    const std::shared_ptr<int>& fireFingers) {
     GameUI* hud = &ui;
     if (std::find(std::begin(kKitButtons), std::end(kKitButtons), name) != std::end(kKitButtons)) {
         if (kit) {
@@ -67,11 +71,20 @@ void WireHoldButton(Button& button, GameUI& ui, std::string_view name, VirtualIn
             button.onPointerDown.push_back([kit, input] { kit->SetButton(input, true); });
             button.onPointerUp.push_back([kit, input] { kit->SetButton(input, false); });
         }
-    } else if (name == "Fire") {
-        // The thumb on fire also aims: it keeps firing and turns the view as it drags.
+    } else if (name == "Fire" || name == "FireLeft") {
+        // The thumb on fire also aims: it keeps firing and turns the view as it drags. Either fire
+        // button fires; firing stops when the last finger on them lifts.
         button.dragsTheView = true;
-        button.onPointerDown.push_back([hud] { hud->OnFire(true); });
-        button.onPointerUp.push_back([hud] { hud->OnFire(false); });
+        button.onPointerDown.push_back([hud, fireFingers] {
+            ++*fireFingers;
+            hud->OnFire(true);
+        });
+        button.onPointerUp.push_back([hud, fireFingers] {
+            *fireFingers = std::max(0, *fireFingers - 1);
+            if (*fireFingers == 0) {
+                hud->OnFire(false);
+            }
+        });
     } else if (name == "SwitchWeapon") {
         button.onPointerDown.push_back([hud] { hud->OnWeapon(true); });
         button.onPointerUp.push_back([hud] { hud->OnWeapon(false); });
@@ -112,8 +125,9 @@ void BuildTopBar(MissionParts& parts, GameObject& hud, GameUI& ui) {
         ImageNode(hud, "Clock", art, kWhiteSprite, kTop, {-86.0f, 34.0f}, {124.0f, 48.0f}, kChip);
     ui.time = &TextNode(clock, "time", "0:00", kCentre, {0.0f, 0.0f}, {124.0f, 48.0f}, 32.0f);
 
+    const ControlPlacement& place = Info(TouchControl::Pause).defaults;
     Button& pause =
-        ButtonNode(hud, "Pause", art, "Graphics/UI/HUD/Pause", "", kTop, {30.0f, 34.0f}, {64.0f, 64.0f}, &ui);
+        ButtonNode(hud, "Pause", art, "Graphics/UI/HUD/Pause", "", place.anchor, place.offset, place.size, &ui);
     auto& shortcuts = hud.AddComponent<PauseShortcuts>();
     shortcuts.gameUI = &ui;
     shortcuts.pauseButton = &pause.gameObject();
@@ -195,11 +209,22 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
         }
     }
     GameObject& buttons = Filled(hud, "HoldButtons");
+    auto& layout = hud.AddComponent<TouchLayoutView>();
+    const auto fireFingers = std::make_shared<int>(0);
     for (const HoldButton& spec : kHoldButtons) {
-        Button& button = ButtonNode(buttons, spec.name, art, spec.sprite, "", kBottomRight, spec.position,
-                                    {spec.size, spec.size}, nullptr);
-        WireHoldButton(button, ui, spec.name, kit);
+        const TouchControlInfo& info = Info(spec.control);
+        Button& button = ButtonNode(buttons, std::string(info.name), art, spec.sprite, "", info.defaults.anchor,
+                                    info.defaults.offset, info.defaults.size, nullptr);
+        WireHoldButton(button, ui, info.name, kit, fireFingers);
+        layout.rects[std::size_t(spec.control)] = button.gameObject().GetComponent<RectTransform>();
+        layout.groups[std::size_t(spec.control)] = &button.gameObject().AddComponent<CanvasGroup>();
     }
+    const ControlPlacement& zone = Info(TouchControl::Stick).defaults;
+    layout.rects[std::size_t(TouchControl::Stick)] =
+        Node(buttons, "StickZone", zone.anchor, zone.offset, zone.size).GetComponent<RectTransform>();
+    GameObject& pause = *hud.FindDescendant("Pause");
+    layout.rects[std::size_t(TouchControl::Pause)] = pause.GetComponent<RectTransform>();
+    layout.groups[std::size_t(TouchControl::Pause)] = &pause.AddComponent<CanvasGroup>();
     WeaponHud& corner = BuildWeaponCorner(parts, hud, ui, *buttons.FindDescendant("Grenade"));
     corner.crosshair = hud.FindDescendant("Crosshair")->GetComponent<Image>();
 
@@ -212,6 +237,7 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     auto& view = kitView.AddComponent<TouchControlsView>();
     view.stickBase = base.GetComponent<RectTransform>();
     view.stickKnob = knob.GetComponent<RectTransform>();
+    layout.stickView = &view;
     BuildScope(parts, hud, corner);
 
     auto& rumble = hud.AddComponent<PadRumble>();
@@ -286,8 +312,8 @@ void BuildMissionHud(MissionParts& parts) {
 
     BuildCombatFeedback(parts, hud);
     BuildCentre(parts, hud, ui);
-    BuildThumbControls(parts, hud, ui);
     BuildTopBar(parts, hud, ui);
+    BuildThumbControls(parts, hud, ui);
     BuildMiniMap(parts);
     WireDeaths(parts, ui);
     // In play a pad's buttons are the player's: its focus stays off the HUD.
