@@ -3,7 +3,8 @@
 // value reads. A float key is a slider over its range, an on/off key one button whose label says
 // "ON" or "OFF". The settings panel and the mission's settings overlay lay out the same rows, so a
 // setting reads the same wherever it is changed. Music, Sound and Sensitivity keep their own
-// controls (SettingsControls), which the layout puts on the first pages.
+// controls (SettingsControls), which the layout puts on the first pages. The touch page also leads
+// to the touch layout editor ("EditLayout").
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 namespace s30 {
 
-enum class SettingsPage { Audio, Look };
+enum class SettingsPage { Audio, Look, Touch };
 
 struct SettingsPageInfo {
     SettingsPage page;
@@ -20,9 +21,10 @@ struct SettingsPageInfo {
     std::string_view title; // the tab's label
 };
 
-inline constexpr std::array<SettingsPageInfo, 2> kSettingsPages{{
+inline constexpr std::array<SettingsPageInfo, 3> kSettingsPages{{
     {SettingsPage::Audio, "Audio", "AUDIO"},
     {SettingsPage::Look, "Look", "LOOK"},
+    {SettingsPage::Touch, "Touch", "TOUCH"},
 }};
 
 enum class ValueFormat {
@@ -37,10 +39,13 @@ struct SettingRow {
     ValueFormat format = ValueFormat::Times;
 };
 
-inline constexpr std::array<SettingRow, 3> kSettingRows{{
+inline constexpr std::array<SettingRow, 6> kSettingRows{{
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
     {RecordKeyId::ZoomSensitivity, SettingsPage::Look, "ZOOM AIM"},
     {RecordKeyId::InvertY, SettingsPage::Look, "INVERT Y"},
+    {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING STICK"},
+    {RecordKeyId::StickSize, SettingsPage::Touch, "STICK SIZE", ValueFormat::Percent},
+    {RecordKeyId::StickDeadZone, SettingsPage::Touch, "DEAD ZONE", ValueFormat::Percent},
 }};
 
 // The name of a row's widget (its key's name) and of its value text ("<key>Text").

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/TouchLayoutEditor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -55,6 +56,14 @@ void SettingsPages::ShowRow(const RowWidgets& widgets, const PreferenceStore& pr
 }
 
 bool SettingsPages::PagesCommand(std::string_view command, PreferenceStore* prefs) {
+    if (command == "EditLayout") {
+        if (layoutEditor && pagesPanel) {
+            layoutEditor->returnPanel = pagesPanel;
+            pagesPanel->SetActive(false);
+            layoutEditor->gameObject().SetActive(true);
+        }
+        return true;
+    }
     for (std::size_t i = 0; i < kSettingsPages.size(); ++i) {
         const std::string_view name = kSettingsPages[i].name;
         if (command.size() == name.size() + 4 && command.substr(0, name.size()) == name &&

@@ -5,7 +5,8 @@
 // each time the pages are shown and stores a change the moment it is made.
 //
 // Commands (the pressed widget's name): "<page>Page" shows that page; a row's slider or on/off
-// button by its key's name stores the new value and shows it.
+// button by its key's name stores the new value and shows it; "EditLayout" swaps the pages' panel
+// for the touch layout editor, which comes back to it.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class GameObject;
 class PreferenceStore;
 class Slider;
 class Text;
+class TouchLayoutEditor;
 
 class SettingsPages {
 public:
@@ -38,6 +40,9 @@ public:
     // In kSettingsPages order.
     std::vector<Tab> tabs;
     std::vector<RowWidgets> rows;
+    // The panel the pages are on and the editor "EditLayout" opens in its place.
+    GameObject* pagesPanel = nullptr;
+    TouchLayoutEditor* layoutEditor = nullptr;
 
     // Shows the page at `index` of kSettingsPages and hides the others; an index past the end does
     // nothing.

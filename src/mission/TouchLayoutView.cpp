@@ -25,6 +25,8 @@ void TouchLayoutView::OnEnable() {
     Apply(ActiveTouchLayout(*prefs), minimum, PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickSize),
           PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickDeadZone),
           PlayerRecord::SwitchSetting(*prefs, RecordKeyId::StickFloating));
+    // The kit hears of the zone now: a finger may land before the HUD's next update.
+    Update();
 }
 
 void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone,
@@ -37,7 +39,9 @@ void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float 
             rect->anchorMin = placement.anchor;
             rect->anchorMax = placement.anchor;
             rect->anchoredPosition = placement.offset;
-            rect->sizeDelta = info.id == TouchControl::Stick ? placement.size : glm::max(placement.size, glm::vec2(minimumSize));
+            rect->sizeDelta = info.id == TouchControl::Stick
+                                  ? placement.size
+                                  : glm::max(placement.size, glm::vec2(minimumSize));
         }
         if (CanvasGroup* group = groups[i]) {
             group->alpha = placement.opacity;

@@ -134,6 +134,9 @@ void BuildSettingsPages(GameObject& card, const Art& art, SettingsControls& cont
         }
         pages.rows.push_back(widgets);
     }
+    GameObject& touch = Page(pages, SettingsPage::Touch);
+    ButtonNode(touch, "EditLayout", art, kMediumButton, "EDIT LAYOUT", kTopLeft,
+               {kPageX + 335.0f, rows.Take(SettingsPage::Touch)}, {300.0f, 64.0f}, target, 26.0f);
     pages.ShowPage(0);
 }
 

@@ -3,7 +3,8 @@
 // card of kSettingsCardSize: a column of tabs down the left (the page shown is greyed out and marked
 // by a bar beside its tab), the page's title and its rows to the right. Music and Sound pairs and the
 // touch look slider keep their names ("MusicOn" ... "Sensitivity", "sliderText") and are wired into
-// `controls`; the rows of kSettingRows into `pages`. Every widget reports to `target`.
+// `controls`; the rows of kSettingRows into `pages`, and the touch page's "EditLayout" button.
+// Every widget reports to `target`.
 #include <glm/glm.hpp>
 
 #include "scenes/Widgets.h"

@@ -2,6 +2,7 @@
 #include "frontend/SettingMenu.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/SettingsLayout.h"
+#include "scenes/TouchLayoutEditorPanel.h"
 #include "scenes/menu/MenuPanels.h"
 
 namespace s30::menu {
@@ -14,6 +15,9 @@ void BuildSettingMenuPanel(MenuPanels& panels, const Art& art) {
 
     GameObject& card = Card(panel, "Settings", art, kTop, {0.0f, 365.0f}, kSettingsCardSize);
     BuildSettingsPages(card, art, controller, controller, &controller);
+
+    controller.pagesPanel = &panel;
+    controller.layoutEditor = &BuildTouchLayoutEditor(*panel.parent(), art);
 
     controller.mainMenu = panels.mainMenu;
     controller.shop = panels.storeMenu;

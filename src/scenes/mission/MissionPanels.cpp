@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SettingsLayout.h"
+#include "scenes/TouchLayoutEditorPanel.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -109,6 +110,8 @@ void BuildSettingsOverlay(MissionParts& parts) {
     BuildSettingsPages(card, parts.art, settings, settings, &settings);
     ButtonNode(card, "Back", parts.art, kSmallButton, "BACK", kTopRight, {-80.0f, 50.0f}, {130.0f, 56.0f},
                &settings, 24.0f);
+    settings.pagesPanel = &panel;
+    settings.layoutEditor = &BuildTouchLayoutEditor(*parts.canvas, parts.art);
 }
 
 void ResultRow(GameObject& card, const Art& art, const char* label, const char* textName,
