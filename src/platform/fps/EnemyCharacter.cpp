@@ -174,10 +174,12 @@ void EnemyCharacter::Walk(float dt) {
     if (mover && mover->inWorld()) {
         // A grounded enemy standing still has nothing to sweep: the level around it is static.
         if (mover->isGrounded() && step == glm::vec3(0.0f)) {
-            verticalSpeed = -1.0f;
+            verticalSpeed = 0.0f;
             return;
         }
-        verticalSpeed = mover->isGrounded() ? -1.0f : verticalSpeed - gravity * dt;
+        // On the ground the mover keeps the body on it down slopes and steps, so only a body in
+        // the air is moved down (a sweep saved each frame for every walking enemy).
+        verticalSpeed = mover->isGrounded() ? 0.0f : verticalSpeed - gravity * dt;
         mover->Move(step + glm::vec3(0.0f, verticalSpeed * dt, 0.0f));
     } else {
         gameObject().SetWorldPosition(gameObject().WorldPosition() + step);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -252,17 +253,22 @@ uint8_t CharacterMover::Move(const glm::vec3& displacement) {
             sweeper.Slide(center, glm::vec3(0.0f, displacement.y, 0.0f), SlideMode::Fall, flags, &landed);
     }
 
-    // Down steps and slopes: stay on the ground rather than leaving it for a frame.
+    // Down steps and slopes: stay on the ground rather than leaving it for a frame. The probe's
+    // answer stands for the grounded check below while the capsule has not moved since.
     RaycastHit below;
-    if (wasGrounded && !rising && !landed && !sweeper.GroundBelow(center, probe, below) &&
-        sweeper.GroundBelow(center, stepOffset + skin, below)) {
-        center -= kUp * std::max(0.0f, below.distance - skin);
+    std::optional<bool> probed;
+    if (wasGrounded && !rising && !landed) {
+        probed = sweeper.GroundBelow(center, probe, below);
+        if (!*probed && sweeper.GroundBelow(center, stepOffset + skin, below)) {
+            center -= kUp * std::max(0.0f, below.distance - skin);
+            probed.reset();
+        }
     }
 
     // Rising without touching below is never grounded, even with the floor still within the probe.
     // Half-way onto a step the capsule may rest on its edge: still grounded.
-    grounded =
-        stepped || (!(rising && !(flags & CollidedBelow)) && sweeper.GroundBelow(center, probe, below));
+    grounded = stepped || (!(rising && !(flags & CollidedBelow)) &&
+                           (probed ? *probed : sweeper.GroundBelow(center, probe, below)));
     ground = grounded && !stepped ? below.normal : kUp;
     if (grounded) {
         flags |= CollidedBelow;
