@@ -118,7 +118,7 @@ std::string Setting::Write(PreferenceStore& prefs, std::string_view value) const
         const auto& caps = record::kFrameCaps;
         if (error != std::errc() || end != value.data() + value.size() ||
             std::find(caps.begin(), caps.end(), cap) == caps.end()) {
-            return "'" + std::string(value) + "' is not a frame cap";
+            return Refusal(value, "is not a frame cap");
         }
         PlayerRecord::SetFrameCap(prefs, cap);
         return "";
