@@ -57,10 +57,12 @@ strike30_fps() {
 
 # Cube 2: windowed at the size, the demo content's "cave" map at its spawn view, 20 s to settle,
 # then the engine's own frame rate (getfps) echoed to the log and the game quit.
+# Each peer runs under `timeout -k`: a peer hung in its demo ignores the TERM, and the KILL ten
+# seconds later lets the run go on.
 cube2_fps() {
   local home
   home=$(mktemp -d -p "$out")
-  inx "$1" "$2" timeout 120 /usr/lib/cube2/cube2_client "-q$home" -k/usr/share/games/cube2 -t -w"$1" -h"$2" -lcave \
+  inx "$1" "$2" timeout -k 10 120 /usr/lib/cube2/cube2_client "-q$home" -k/usr/share/games/cube2 -t -w"$1" -h"$2" -lcave \
     '-xsleep 20000 [echo "peer fps" (getfps)]; sleep 20100 [quit]' |
     sed -n 's/.*peer fps \([0-9.]*\).*/\1/p' | tail -n 1
 }
@@ -69,7 +71,7 @@ cube2_fps() {
 openarena_fps() {
   local home
   home=$(mktemp -d -p "$out")
-  inx "$1" "$2" timeout 300 /usr/games/openarena +set fs_homepath "$home" +set r_fullscreen 0 \
+  inx "$1" "$2" timeout -k 10 300 /usr/games/openarena +set fs_homepath "$home" +set r_fullscreen 0 \
     +set r_mode -1 +set r_customwidth "$1" +set r_customheight "$2" +set s_initsound 0 \
     +set com_hunkmegs 256 +set com_maxfps 0 +set r_swapinterval 0 +set timedemo 1 +set nextdemo quit +demo demo088-test1 |
     sed -n 's/.* frames.* seconds *\([0-9.]*\) fps.*/\1/p' | tail -n 1

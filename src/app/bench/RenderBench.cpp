@@ -104,6 +104,9 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
     using Clock = std::chrono::steady_clock;
     FrameSamples rates;
     FrameSamples mainThreadMs;
+    FrameSamples draws;
+    FrameSamples triangles;
+    FrameSamples lightSlots;
     double timedSeconds = 0.0;
     for (int i = 0; i < kWarmUpFrames + frames && !engine.QuitRequested(); ++i) {
         const Clock::time_point start = Clock::now();
@@ -115,6 +118,10 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
             rates.Add(1.0 / seconds);
             mainThreadMs.Add(cpuMs);
             timedSeconds += seconds;
+            const FrameStats& stats = kits.glRenderer()->LastFrameStats();
+            draws.Add(stats.sceneDrawCalls + stats.uiDrawCalls);
+            triangles.Add(stats.sceneTriangles);
+            lightSlots.Add(stats.mostLightsPerFragment);
         }
     }
     engine.RemoveSubsystem(&presenter);
@@ -129,6 +136,11 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
                 meanFps, mainThreadMs.Median(), size.x, size.y,
                 kits.glRenderer()->GetWindow().RendererName().c_str());
     std::fflush(stdout);
+    // What the frames cost the GPU, beside the line outside checks read (docs/rendering.md).
+    std::fprintf(stderr,
+                 "render budget: draws median %.0f max %.0f, triangles median %.0f max %.0f, light slots a "
+                 "fragment max %.0f\n",
+                 draws.Median(), draws.Max(), triangles.Median(), triangles.Max(), lightSlots.Max());
     return ready ? 0 : 1;
 }
 

@@ -141,7 +141,10 @@ SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit, std::unique_ptr<S
                    s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
                    s.Uniform("uSkyGlow"),    s.Uniform("uClouds")};
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Bilinear within the nearest mip level: blending two levels (trilinear) doubles the texel
+    // fetches of every lit pixel on software GL for a seam between levels that the surfaces'
+    // noisy art hides.
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -172,6 +175,7 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     const float tanHalfFov = std::tan(fov * 0.5f);
 
     ChooseLights(view);
+    stats.scenePointLights = static_cast<uint32_t>(lightCount);
     // Where the shader's fog is full (it keeps the span positive).
     const float fogFull = view.fog.start + std::max(view.fog.end - view.fog.start, 1e-3f);
     const Sieve sieve{FrustumPlanes(viewProjection), camera.position, forward,
@@ -440,6 +444,9 @@ void SceneRenderer::DrawQueued(const Queued& queued, FrameStats& stats) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(queued.cluster->indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first));
     ++stats.sceneDrawCalls;
+    stats.sceneTriangles += queued.cluster->indexCount / 3;
+    stats.mostLightsPerFragment =
+        std::max(stats.mostLightsPerFragment, static_cast<uint32_t>(kLightSlots[queued.program]));
 }
 
 } // namespace s30
