@@ -11,7 +11,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core
   libstb-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri mesa-utils
+  xvfb xauth libgl1-mesa-dri mesa-utils x11-utils
   clang-format strace
   libcli11-dev libspdlog-dev desktop-file-utils appstream
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
