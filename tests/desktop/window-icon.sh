@@ -9,15 +9,17 @@ box=$(mktemp -d)
 trap 'rm -rf "$box"' EXIT
 export XDG_CONFIG_HOME=$box/config XDG_STATE_HOME=$box/state ALSOFT_DRIVERS=null GALLIUM_DRIVER=llvmpipe
 timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
-  "$1" --data "$2/record" --scene 1 "+wait 3" +quit </dev/null >/dev/null 2>"$2/err" &
+  "$1" --data "$2/record" --scene 1 "+wait 8" +quit </dev/null >/dev/null 2>"$2/err" &
   game=$!
-  for _ in $(seq 1 40); do
+  # The window is named as it is made, and given its icon just after: ask until both are there.
+  for _ in $(seq 1 60); do
     id=$(xwininfo -root -tree | awk "/\"Strike30\"/ {print \$1; exit}")
-    [ -n "$id" ] && break
+    [ -n "$id" ] && xprop -id "$id" _NET_WM_ICON 2>/dev/null | head -n 1 >"$2/icon"
+    grep -q "Icon (" "$2/icon" 2>/dev/null && break
     sleep 0.1
   done
-  [ -n "$id" ] && xprop -id "$id" _NET_WM_ICON | head -n 1 >"$2/icon"
-  wait $game
+  kill "$game" 2>/dev/null
+  wait "$game"
 ' _ "$exe" "$box"
 if ! grep -q "Icon (64 x 64)" "$box/icon" 2>/dev/null; then
   echo "the window has no 64x64 icon:"
