@@ -2,6 +2,7 @@
 
 #include "frontend/StoreMenu.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputState.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace s30 {
@@ -31,6 +32,8 @@ void SettingMenu::Update() {
 void SettingMenu::SavedSettings() {
     const PreferenceStore* prefs = engine().Get<PreferenceStore>();
     ShowStoredSettings(prefs);
+    const InputState* input = engine().Get<InputState>();
+    touchScreen = input && input->isPhone();
     ShowStoredRows(prefs);
 }
 

@@ -13,7 +13,7 @@
 
 namespace s30 {
 
-enum class SettingsPage { Audio, Look, Touch };
+enum class SettingsPage { Audio, Look, Aim, Touch };
 
 struct SettingsPageInfo {
     SettingsPage page;
@@ -21,9 +21,10 @@ struct SettingsPageInfo {
     std::string_view title; // the tab's label
 };
 
-inline constexpr std::array<SettingsPageInfo, 3> kSettingsPages{{
+inline constexpr std::array<SettingsPageInfo, 4> kSettingsPages{{
     {SettingsPage::Audio, "Audio", "AUDIO"},
     {SettingsPage::Look, "Look", "LOOK"},
+    {SettingsPage::Aim, "Aim", "AIM HELP"},
     {SettingsPage::Touch, "Touch", "TOUCH"},
 }};
 
@@ -39,10 +40,13 @@ struct SettingRow {
     ValueFormat format = ValueFormat::Times;
 };
 
-inline constexpr std::array<SettingRow, 6> kSettingRows{{
+inline constexpr std::array<SettingRow, 9> kSettingRows{{
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
     {RecordKeyId::ZoomSensitivity, SettingsPage::Look, "ZOOM AIM"},
     {RecordKeyId::InvertY, SettingsPage::Look, "INVERT Y"},
+    {RecordKeyId::AimSlowDown, SettingsPage::Aim, "SLOW ON ENEMY"},
+    {RecordKeyId::AimPull, SettingsPage::Aim, "ZOOM PULL"},
+    {RecordKeyId::AutoFire, SettingsPage::Aim, "AUTO-FIRE"},
     {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING STICK"},
     {RecordKeyId::StickSize, SettingsPage::Touch, "STICK SIZE", ValueFormat::Percent},
     {RecordKeyId::StickDeadZone, SettingsPage::Touch, "DEAD ZONE", ValueFormat::Percent},

@@ -51,7 +51,8 @@ void SettingsPages::ShowRow(const RowWidgets& widgets, const PreferenceStore& pr
             widgets.valueText->text = SettingValueText(*widgets.row, value);
         }
     } else if (widgets.toggleLabel) {
-        widgets.toggleLabel->text = std::string(SwitchLabel(PlayerRecord::SwitchSetting(prefs, key)));
+        widgets.toggleLabel->text =
+            std::string(SwitchLabel(PlayerRecord::SwitchSetting(prefs, key, touchScreen)));
     }
 }
 
@@ -81,7 +82,8 @@ bool SettingsPages::PagesCommand(std::string_view command, PreferenceStore* pref
             if (widgets.slider) {
                 PlayerRecord::SetFloatSetting(*prefs, key, widgets.slider->value());
             } else {
-                PlayerRecord::SetSwitchSetting(*prefs, key, !PlayerRecord::SwitchSetting(*prefs, key));
+                PlayerRecord::SetSwitchSetting(*prefs, key,
+                                               !PlayerRecord::SwitchSetting(*prefs, key, touchScreen));
             }
             ShowRow(widgets, *prefs);
         }

@@ -40,6 +40,8 @@ public:
     // In kSettingsPages order.
     std::vector<Tab> tabs;
     std::vector<RowWidgets> rows;
+    // Whether the player is on a touch screen: an on/off setting left at "Auto" follows it.
+    bool touchScreen = false;
     // The panel the pages are on and the editor "EditLayout" opens in its place.
     GameObject* pagesPanel = nullptr;
     TouchLayoutEditor* layoutEditor = nullptr;

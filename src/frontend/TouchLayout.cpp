@@ -60,8 +60,8 @@ std::string TouchLayout::ToText() const {
     Json controlsJson = Json::object();
     for (const TouchControlInfo& info : kTouchControls) {
         const ControlPlacement& p = (*this)[info.id];
-        controlsJson[std::string(info.name)] = {{"ax", p.anchor.x}, {"ay", p.anchor.y}, {"x", p.offset.x},
-                                                {"y", p.offset.y},  {"w", p.size.x},    {"h", p.size.y},
+        controlsJson[std::string(info.name)] = {{"ax", p.anchor.x},    {"ay", p.anchor.y}, {"x", p.offset.x},
+                                                {"y", p.offset.y},     {"w", p.size.x},    {"h", p.size.y},
                                                 {"opacity", p.opacity}};
     }
     return Json{{"name", name}, {"controls", controlsJson}}.dump();
@@ -96,7 +96,8 @@ TouchLayout TouchLayout::FromText(std::string_view text, int slot, std::string* 
         p.anchor.x = std::round(std::clamp(Number(*entry, "ax", p.anchor.x), 0.0f, 1.0f) * 2.0f) / 2.0f;
         p.anchor.y = std::round(std::clamp(Number(*entry, "ay", p.anchor.y), 0.0f, 1.0f) * 2.0f) / 2.0f;
         p.offset = {Number(*entry, "x", p.offset.x), Number(*entry, "y", p.offset.y)};
-        p.size = {std::max(1.0f, Number(*entry, "w", p.size.x)), std::max(1.0f, Number(*entry, "h", p.size.y))};
+        p.size = {std::max(1.0f, Number(*entry, "w", p.size.x)),
+                  std::max(1.0f, Number(*entry, "h", p.size.y))};
         p.opacity = std::clamp(Number(*entry, "opacity", p.opacity), 0.0f, 1.0f);
     }
     return layout;

@@ -55,7 +55,10 @@ inline constexpr std::array<TouchControlInfo, kTouchControlCount> kTouchControls
     {TouchControl::Jump, "Jump", "JUMP", {{1.0f, 1.0f}, {-345.0f, -86.0f}, {96.0f, 96.0f}}},
     {TouchControl::Crouch, "Crouch", "CROUCH", {{1.0f, 1.0f}, {-475.0f, -66.0f}, {86.0f, 86.0f}}},
     {TouchControl::Sprint, "Sprint", "SPRINT", {{1.0f, 1.0f}, {-475.0f, -186.0f}, {86.0f, 86.0f}}},
-    {TouchControl::SwitchWeapon, "SwitchWeapon", "SWITCH WEAPON", {{1.0f, 1.0f}, {-345.0f, -355.0f}, {86.0f, 86.0f}}},
+    {TouchControl::SwitchWeapon,
+     "SwitchWeapon",
+     "SWITCH WEAPON",
+     {{1.0f, 1.0f}, {-345.0f, -355.0f}, {86.0f, 86.0f}}},
     {TouchControl::Pause, "Pause", "PAUSE", {{0.5f, 0.0f}, {30.0f, 34.0f}, {64.0f, 64.0f}}},
 }};
 

@@ -10,6 +10,8 @@ namespace s30 {
 void MissionSettings::OnEnable() {
     const PreferenceStore* prefs = engine().Get<PreferenceStore>();
     ShowStoredSettings(prefs);
+    const InputState* input = engine().Get<InputState>();
+    touchScreen = input && input->isPhone();
     ShowStoredRows(prefs);
     ShowPage(0);
     shownInFrame = engine().frameCount();

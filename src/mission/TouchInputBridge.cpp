@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mission/AimHelp.h"
 #include "mission/GameUI.h"
 #include "mission/LookSettings.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +49,11 @@ void TouchInputBridge::Refill(FpsInput& input, const FpsPlayer* player) {
     } else {
         input.RefillStock();
         LookSettings::Read(prefs).Apply(input, true, zoomed);
+    }
+    if (look) {
+        // Aim help left at "Auto" is on for a touch device, off on the desktop.
+        const bool touchDevice = platform == Platform::Phone;
+        AimHelp::Apply(input, *look, AimHelpSwitches::Read(prefs, touchDevice), engine.deltaTime());
     }
 }
 

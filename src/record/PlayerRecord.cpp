@@ -200,12 +200,15 @@ void PlayerRecord::SetTouchLayoutText(PreferenceStore& prefs, int slot, const st
 }
 
 bool PlayerRecord::SwitchSetting(const PreferenceStore& prefs, RecordKeyId id) {
+    return SwitchSetting(prefs, id, false);
+}
+bool PlayerRecord::SwitchSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch) {
     const RecordKey& key = record::Key(id);
     const std::string stored = ReadText(prefs, id);
     if (stored == record::kOn || stored == record::kOff) {
         return stored == record::kOn;
     }
-    return key.textDefault == record::kOn;
+    return key.textDefault == record::kAuto ? touch : key.textDefault == record::kOn;
 }
 void PlayerRecord::SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on) {
     WriteText(prefs, id, on ? record::kOn : record::kOff);

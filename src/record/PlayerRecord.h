@@ -79,6 +79,9 @@ public:
     // An on/off setting (InvertY ...): on only when the stored text is "On", off when it is "Off";
     // any other text counts as the key's default.
     static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id);
+    // The same for a key whose default is "Auto": then any text but "On" and "Off" reads `touch`,
+    // whether the player is on a touch screen.
+    static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch);
     static void SetSwitchSetting(PreferenceStore& prefs, RecordKeyId id, bool on);
     // The window fills the screen: the switch setting Fullscreen.
     static bool Fullscreen(const PreferenceStore& prefs);

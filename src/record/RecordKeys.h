@@ -48,6 +48,9 @@ enum class RecordKeyId {
     StickFloating,
     StickSize,
     StickDeadZone,
+    AimSlowDown,
+    AimPull,
+    AutoFire,
 };
 
 struct RecordKey {
@@ -71,6 +74,7 @@ inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kLocked = "Locked";
 inline constexpr std::string_view kDefaultLayout = "Default";
+inline constexpr std::string_view kAuto = "Auto";
 
 // WindowX and WindowY hold this until the window has been placed by the player.
 inline constexpr int kWindowUnplaced = INT32_MIN;
@@ -80,7 +84,7 @@ inline constexpr int kWindowUnplaced = INT32_MIN;
 // always drawn at full size).
 inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
 
-inline constexpr std::array<RecordKey, 26> kKeys{{
+inline constexpr std::array<RecordKey, 29> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -111,6 +115,10 @@ inline constexpr std::array<RecordKey, 26> kKeys{{
     // The stick's radius as a multiple of the standard one, and its dead zone as a share of it.
     {RecordKeyId::StickSize, "StickSize", RecordType::Float, 0, 1.0f, {}, 0, 0.6f, 1.6f},
     {RecordKeyId::StickDeadZone, "StickDeadZone", RecordType::Float, 0, 0.1f, {}, 0, 0.0f, 0.5f},
+    // Aim help, each part on or off, or "Auto": on with touch, off with a mouse.
+    {RecordKeyId::AimSlowDown, "AimSlowDown", RecordType::Text, 0, 0.0f, kAuto},
+    {RecordKeyId::AimPull, "AimPull", RecordType::Text, 0, 0.0f, kAuto},
+    {RecordKeyId::AutoFire, "AutoFire", RecordType::Text, 0, 0.0f, kAuto},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

@@ -73,5 +73,24 @@ TEST(SettingKeysTest, AnOnOffSettingIsOnOnlyForOnAndReadsOtherTextsAsItsDefault)
     EXPECT_EQ(prefs.GetString("InvertY", ""), "Off");
 }
 
+TEST(SettingKeysTest, AnAutoSettingFollowsTheDeviceUntilSetOnOrOff) {
+    struct Case {
+        const char* stored; // nullptr: absent
+        bool touch;
+        bool read;
+    };
+    const Case cases[] = {{nullptr, true, true},  {nullptr, false, false}, {"Auto", true, true},
+                          {"Auto", false, false}, {"On", false, true},     {"Off", true, false},
+                          {"junk", true, true}};
+    for (const Case& c : cases) {
+        MemoryPreferenceStore prefs;
+        if (c.stored) {
+            prefs.SetString("AutoFire", c.stored);
+        }
+        EXPECT_EQ(P::SwitchSetting(prefs, RecordKeyId::AutoFire, c.touch), c.read)
+            << (c.stored ? c.stored : "(absent)") << " touch=" << c.touch;
+    }
+}
+
 } // namespace
 } // namespace s30
