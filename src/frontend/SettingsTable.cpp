@@ -38,7 +38,9 @@ std::optional<Setting> FromKey(RecordKeyId id) {
     if (key.type == RecordType::Float && key.floatMin < key.floatMax) {
         return Setting{id, key.name, Setting::Kind::Float, key.floatMin, key.floatMax};
     }
-    if (key.type == RecordType::Text && (key.textDefault == record::kOn || key.textDefault == record::kOff)) {
+    // A switch whose default follows the device ("Auto") is set On or Off like any other.
+    if (key.type == RecordType::Text && (key.textDefault == record::kOn || key.textDefault == record::kOff ||
+                                         key.textDefault == record::kAuto)) {
         return Setting{id, key.name, Setting::Kind::Switch};
     }
     return std::nullopt;
