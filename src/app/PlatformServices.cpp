@@ -7,6 +7,7 @@
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/ImageData.h"
+#include "platform/assets/ImageFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PadNavigation.h"
@@ -36,12 +37,18 @@ bool ShowsWindows(const char* videoDriver) {
 // asset registry and the window keeps the system's.
 void ShowWindowIcon(SDL_Window* window, AssetRegistry& assets) {
     const ImageData* icon = assets.Sprite("Graphics/App/Icon64");
-    if (!icon || icon->rgba.empty()) {
+    if (!icon) {
+        return;
+    }
+    // The registry holds only the icon's size: its pixels are read for SDL's copy and go.
+    DecodedImage pixels = icon->rgba.empty() ? DecodeImageFile(icon->file) : DecodedImage{};
+    const std::vector<uint8_t>& rgba = icon->rgba.empty() ? pixels.rgba : icon->rgba;
+    if (rgba.size() != std::size_t(icon->width) * std::size_t(icon->height) * 4) {
         return;
     }
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon->rgba.data()), icon->width, icon->height,
-                                           32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), icon->width, icon->height, 32,
+                                           icon->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
         SDL_SetWindowIcon(window, surface);
         SDL_FreeSurface(surface);
@@ -51,7 +58,10 @@ void ShowWindowIcon(SDL_Window* window, AssetRegistry& assets) {
 } // namespace
 
 PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameConfig& config) : engine(e) {
-    assets = std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot());
+    // Pixels and samples are decoded only by the texture or sound buffer first made of them: a
+    // headless run never decodes any, and a windowed one holds no decoded copies.
+    assets =
+        std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot(), AssetRegistry::Content::ShapesOnly);
     engine.Provide<AssetRegistry>(assets.get());
 
     if (cl.headless) {

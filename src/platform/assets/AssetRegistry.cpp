@@ -1,5 +1,6 @@
 #include "platform/assets/AssetRegistry.h"
 
+#include "platform/assets/ImageFile.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/WavReader.h"
 #include "platform/os/GameFiles.h"
@@ -11,7 +12,7 @@
 
 namespace s30 {
 
-AssetRegistry::AssetRegistry(std::filesystem::path r) : root(std::move(r)) {}
+AssetRegistry::AssetRegistry(std::filesystem::path r, Content c) : root(std::move(r)), content(c) {}
 
 std::filesystem::path AssetRegistry::DefaultRoot() {
     if (const char* env = std::getenv("S30_ASSETS"); env != nullptr && *env != '\0') {
@@ -48,20 +49,32 @@ const ImageData* AssetRegistry::Sprite(std::string_view path) {
     std::filesystem::path file = root / (key + ".png");
     std::unique_ptr<ImageData> image;
     int w = 0, h = 0, channels = 0;
-    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+    std::string problem;
+    if (content == Content::ShapesOnly) {
+        if (stbi_info(file.c_str(), &w, &h, &channels)) {
+            image = std::make_unique<ImageData>();
+            image->file = file;
+        } else {
+            problem = stbi_failure_reason();
+        }
+    } else if (DecodedImage decoded = DecodeImageFile(file); !decoded.rgba.empty()) {
         image = std::make_unique<ImageData>();
+        w = decoded.width;
+        h = decoded.height;
+        image->rgba = std::move(decoded.rgba);
+    } else {
+        problem = decoded.error;
+    }
+    if (image) {
         image->name = ResourcePath::Name(path);
         image->path = key;
         image->width = w;
         image->height = h;
-        image->rgba.assign(pixels, pixels + size_t(w) * h * 4);
-        stbi_image_free(pixels);
     } else {
         std::error_code ec;
-        ReportOnce("sprite:" + key,
-                   std::filesystem::exists(file, ec)
-                       ? "cannot decode sprite " + file.string() + ": " + stbi_failure_reason()
-                       : "no sprite \"" + key + "\" (" + file.string() + ")");
+        ReportOnce("sprite:" + key, std::filesystem::exists(file, ec)
+                                        ? "cannot decode sprite " + file.string() + ": " + problem
+                                        : "no sprite \"" + key + "\" (" + file.string() + ")");
     }
     return sprites.emplace(std::move(key), std::move(image)).first->second.get();
 }
@@ -81,10 +94,15 @@ const SoundData* AssetRegistry::Sound(std::string_view path) {
         ReportOnce("sound:" + key, "no sound \"" + key + "\" (" + file.string() + ")");
     } else {
         auto loaded = std::make_unique<SoundData>();
-        std::string problem = WavReader::Read(file, *loaded);
+        std::string problem = WavReader::Read(file, *loaded,
+                                              content == Content::ShapesOnly ? WavReader::Samples::LengthOnly
+                                                                             : WavReader::Samples::Read);
         if (problem.empty()) {
             loaded->name = ResourcePath::Name(path);
             loaded->path = key;
+            if (content == Content::ShapesOnly) {
+                loaded->file = file;
+            }
             sound = std::move(loaded);
         } else {
             ReportOnce("sound:" + key, "cannot read sound " + problem);

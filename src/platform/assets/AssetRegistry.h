@@ -4,7 +4,10 @@
 // or "<root>/<path>.wav"; paths that could leave the root are refused (see ResourcePath).
 // Loaded resources are cached for the registry's lifetime, so returned pointers stay valid until
 // the registry is destroyed; a failed load is remembered too and reported once on stderr.
-// Used from the main thread only.
+// The content rule says what a load reads: everything decoded (for tools and tests that read the
+// pixels and samples), or only sizes and lengths, with the file named so that a device can decode
+// the content when it first needs it and keep its own copy (a GPU texture, a sound buffer); a run
+// that draws and plays nothing then never decodes anything. Used from the main thread only.
 #include "platform/assets/ImageData.h"
 #include "platform/assets/SoundData.h"
 
@@ -19,7 +22,9 @@ namespace s30 {
 
 class AssetRegistry {
 public:
-    explicit AssetRegistry(std::filesystem::path root);
+    enum class Content { Decoded, ShapesOnly };
+
+    explicit AssetRegistry(std::filesystem::path root, Content content = Content::Decoded);
 
     // The asset folder of a run: $S30_ASSETS if set and not empty, else "assets" among the game's
     // files (beside the executable in a build tree, platform/os/GameFiles.h).
@@ -38,6 +43,7 @@ private:
     void ReportOnce(const std::string& key, const std::string& message);
 
     std::filesystem::path root;
+    Content content;
     std::map<std::string, std::unique_ptr<ImageData>, std::less<>> sprites; // null: failed
     std::map<std::string, std::unique_ptr<SoundData>, std::less<>> sounds;  // null: failed
     std::set<std::string> reported;

@@ -1,6 +1,9 @@
 #pragma once
-// A decoded sound clip: interleaved signed 16-bit PCM.
+// A sound clip: interleaved signed 16-bit PCM, or only its shape (rate, channels, length) and the
+// file the samples are read from.
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,11 +14,16 @@ struct SoundData {
     std::string path; // the full resource path
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<int16_t> samples; // frames * channels values
+    std::vector<int16_t> samples; // frames * channels values, when held
+    // When the samples are not held: the clip's frames, and the WAV file they are read from when a
+    // sound device first needs them (none for a clip read for its length only).
+    std::size_t framesNotHeld = 0;
+    std::filesystem::path file;
 
-    double Length() const {
-        return channels > 0 && sampleRate > 0 ? double(samples.size()) / channels / sampleRate : 0.0;
+    std::size_t Frames() const {
+        return samples.empty() || channels <= 0 ? framesNotHeld : samples.size() / channels;
     }
+    double Length() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
 };
 
 } // namespace s30

@@ -17,18 +17,18 @@ uint16_t Le16(const std::string& b, size_t at) {
 
 } // namespace
 
-std::string WavReader::Read(const std::filesystem::path& file, SoundData& out) {
+std::string WavReader::Read(const std::filesystem::path& file, SoundData& out, Samples samples) {
     // Far beyond the game's longest clip; a FIFO or a device in the assets is refused, not streamed.
     constexpr std::size_t kMaxWavBytes = 64u << 20;
     BoundedRead read = ReadBoundedFile(file, kMaxWavBytes);
     if (!read.bytes) {
         return read.error;
     }
-    std::string problem = Parse(*read.bytes, out);
+    std::string problem = Parse(*read.bytes, out, samples);
     return problem.empty() ? "" : file.string() + ": " + problem;
 }
 
-std::string WavReader::Parse(const std::string& b, SoundData& out) {
+std::string WavReader::Parse(const std::string& b, SoundData& out, Samples samples) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
         return "not a RIFF/WAVE file";
     }
@@ -67,6 +67,12 @@ std::string WavReader::Parse(const std::string& b, SoundData& out) {
             size_t frames = size / (2u * channels);
             out.channels = channels;
             out.sampleRate = int(rate);
+            if (samples == Samples::LengthOnly) {
+                out.samples.clear();
+                out.framesNotHeld = frames;
+                return "";
+            }
+            out.framesNotHeld = 0;
             out.samples.resize(frames * channels);
             for (size_t i = 0; i < out.samples.size(); ++i) {
                 out.samples[i] = int16_t(Le16(b, body + 2 * i));

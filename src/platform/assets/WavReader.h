@@ -10,9 +10,13 @@ namespace s30 {
 
 class WavReader {
 public:
-    // Fills `out` (samples, rate, channels) and returns an empty string, or returns what is wrong.
-    static std::string Read(const std::filesystem::path& file, SoundData& out);
-    static std::string Parse(const std::string& bytes, SoundData& out);
+    enum class Samples { Read, LengthOnly };
+
+    // Fills `out` (samples, rate, channels; with LengthOnly the frame count in place of the samples)
+    // and returns an empty string, or returns what is wrong.
+    static std::string Read(const std::filesystem::path& file, SoundData& out,
+                            Samples samples = Samples::Read);
+    static std::string Parse(const std::string& bytes, SoundData& out, Samples samples = Samples::Read);
 };
 
 } // namespace s30

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include <AL/alext.h>
+
+#include "platform/assets/WavReader.h"
 
 namespace s30 {
 
@@ -23,7 +28,16 @@ OpenAlBackend::OpenAlBackend(const char* deviceName) {
     device = alcOpenDevice(deviceName);
     if (!device)
         return;
-    context = alcCreateContext(device, nullptr);
+    // Sized to the game's voices, and with no effect sends: the game uses no environmental effects,
+    // and each send costs every voice its own mixing state (0.75 MB over the context's voices).
+    const ALCint attributes[] = {ALC_MONO_SOURCES,
+                                 ALCint(kMonoVoices),
+                                 ALC_STEREO_SOURCES,
+                                 ALCint(kStereoVoices),
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
+    context = alcCreateContext(device, attributes);
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context)
             alcDestroyContext(context);
@@ -74,20 +88,36 @@ void OpenAlBackend::DestroyVoice(VoiceHandle voice) {
     voices.erase(voice);
 }
 
+bool OpenAlBackend::ReadSamples(const SoundData& clip, SoundData& out) {
+    const std::string problem = WavReader::Read(clip.file, out);
+    if (!problem.empty() || out.channels != clip.channels || out.sampleRate != clip.sampleRate) {
+        // The file changed or broke since its shape was read: the clip stays silent.
+        std::fprintf(stderr, "audio: cannot read sound %s\n",
+                     problem.empty() ? (clip.file.string() + ": changed since it was loaded").c_str()
+                                     : problem.c_str());
+        return false;
+    }
+    return true;
+}
+
 ALuint OpenAlBackend::BufferFor(const SoundData& clip) {
     if (auto it = buffers.find(&clip); it != buffers.end())
         return it->second;
     ALuint buffer = 0;
-    const std::size_t bytes = clip.samples.size() * sizeof(int16_t);
-    const ALenum format = clip.channels == 1   ? AL_FORMAT_MONO16
-                          : clip.channels == 2 ? AL_FORMAT_STEREO16
-                                               : AL_NONE;
-    if (format != AL_NONE && bytes > 0 && clip.sampleRate > 0 &&
+    // OpenAL keeps its own copy, so samples read from the file here go when the buffer is made.
+    SoundData read;
+    const SoundData& source =
+        clip.samples.empty() && !clip.file.empty() && ReadSamples(clip, read) ? read : clip;
+    const std::size_t bytes = source.samples.size() * sizeof(int16_t);
+    const ALenum format = source.channels == 1   ? AL_FORMAT_MONO16
+                          : source.channels == 2 ? AL_FORMAT_STEREO16
+                                                 : AL_NONE;
+    if (format != AL_NONE && bytes > 0 && source.sampleRate > 0 &&
         bytes <= std::size_t(std::numeric_limits<ALsizei>::max())) {
         alGetError();
         alGenBuffers(1, &buffer);
         if (alGetError() == AL_NO_ERROR) {
-            alBufferData(buffer, format, clip.samples.data(), ALsizei(bytes), clip.sampleRate);
+            alBufferData(buffer, format, source.samples.data(), ALsizei(bytes), source.sampleRate);
             if (alGetError() == AL_NO_ERROR) {
                 ownedBuffers.insert(buffer);
             } else {

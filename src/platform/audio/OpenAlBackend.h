@@ -1,8 +1,9 @@
 #pragma once
 // The windowed back end over OpenAL Soft. Opening the device may fail (no sound card, a driver
 // that cannot start): the back end is then unavailable and every call is a silent no-op, never an
-// error, so the game goes on without sound. Clips are uploaded once, on first use, and kept until
-// the back end is destroyed. OpenAL's current context is process-wide: have one of these at a time.
+// error, so the game goes on without sound. Clips are uploaded once, on first use (read from their
+// file when their samples are not held), and kept until the back end is destroyed. OpenAL's current context
+// is process-wide: have one of these at a time.
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +16,11 @@ namespace s30 {
 
 class OpenAlBackend final : public AudioBackend {
 public:
+    // The sources the context is asked for: the audio system's one-shot voices and every scene's
+    // own sources (a handful each), with room to spare; the game's clips are all mono.
+    static constexpr int kMonoVoices = 64;
+    static constexpr int kStereoVoices = 2;
+
     // deviceName null opens the default device.
     explicit OpenAlBackend(const char* deviceName = nullptr);
     ~OpenAlBackend() override;
@@ -44,6 +50,9 @@ public:
 private:
     bool Known(VoiceHandle voice) const { return voices.count(voice) != 0; }
     ALuint BufferFor(const SoundData& clip);
+    // The samples of a clip that does not hold them, from its file; false (and a message) when the
+    // file no longer reads as the clip it was.
+    static bool ReadSamples(const SoundData& clip, SoundData& out);
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;

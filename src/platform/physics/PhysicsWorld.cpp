@@ -12,9 +12,23 @@
 
 namespace s30 {
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms (4.4 MB). The
+// game only asks contact queries, whose algorithms live for one query and whose manifolds are few;
+// a pool that runs dry falls back to the heap, so these sizes bound memory, not behaviour.
+btDefaultCollisionConstructionInfo GamePools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 128;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
+} // namespace
+
 struct PhysicsWorld::Impl {
     // Declared so that the collision world goes first, before the parts it refers to.
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{GamePools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};

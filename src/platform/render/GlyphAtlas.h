@@ -1,8 +1,9 @@
 #pragma once
-// One RGBA texture that text glyphs are packed into on shelves, with a small white block at its
-// corner so solid UI quads sample it too and batch with text. Glyphs are white with coverage in
-// alpha; the vertex colour tints them. When full, the owner clears it (every glyph is dropped,
-// the white block stays) and the generation count goes up so stale layouts can be noticed.
+// One single-channel texture that text glyphs' coverage is packed into on shelves, with a small
+// fully covered block at its corner so solid UI quads sample it too and batch with text. Sampled,
+// it reads as white with the coverage in alpha; the vertex colour tints it. When full, the owner clears it
+// (every glyph is dropped, the white block stays) and the generation count goes up so stale layouts can be
+// noticed.
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 #include <optional>
@@ -18,7 +19,8 @@ public:
 
     // A free rectangle (x, y, width, height) in atlas pixels, or nothing when it does not fit.
     std::optional<glm::ivec4> Allocate(int width, int height);
-    void Upload(const glm::ivec4& rect, const unsigned char* rgba);
+    // One byte of coverage per pixel, rows of rect.z bytes.
+    void Upload(const glm::ivec4& rect, const unsigned char* coverage);
     void Clear();
 
     GLuint Texture() const { return texture; }

@@ -58,13 +58,11 @@ std::optional<Glyph> GlyphCache::Rasterise(TTF_Font* font, char32_t c, bool mayE
             SDL_FreeSurface(surface);
             return std::nullopt;
         }
-        std::vector<unsigned char> ink(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        std::vector<unsigned char> ink(static_cast<size_t>(width) * static_cast<size_t>(height));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                unsigned char* out =
-                    &ink[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-                out[0] = out[1] = out[2] = 255;
-                out[3] = alphaAt(left + x, top + y);
+                ink[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                    alphaAt(left + x, top + y);
             }
         }
         atlas.Upload(*rect, ink.data());

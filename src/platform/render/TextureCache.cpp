@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/assets/ImageFile.h"
+
 namespace s30 {
 
 TextureCache::~TextureCache() {
@@ -22,14 +24,28 @@ GLuint TextureCache::Get(const ImageData& image) {
 }
 
 GLuint TextureCache::Upload(const ImageData& image, Entry& entry) {
+    // Pixels not held are decoded from the image's file for the upload and go with it: the texture
+    // is the only copy kept.
+    DecodedImage decoded;
+    if (image.rgba.empty() && !image.file.empty()) {
+        decoded = DecodeImageFile(image.file);
+    }
+    const std::vector<uint8_t>& pixels = decoded.rgba.empty() ? image.rgba : decoded.rgba;
+    const std::string name = image.path.empty() ? image.name : image.path;
+    if (!decoded.error.empty()) {
+        if (reported.insert(name).second) {
+            std::fprintf(stderr, "render: cannot decode image \"%s\" (%s): %s; drawn untextured\n",
+                         name.c_str(), image.file.c_str(), decoded.error.c_str());
+        }
+        return 0;
+    }
     const bool valid =
         image.width > 0 && image.height > 0 &&
-        image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+        pixels.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
     if (!valid) {
-        const std::string name = image.path.empty() ? image.name : image.path;
         if (reported.insert(name).second) {
             std::fprintf(stderr, "render: image \"%s\" is %dx%d with %zu bytes, not RGBA; drawn untextured\n",
-                         name.c_str(), image.width, image.height, image.rgba.size());
+                         name.c_str(), image.width, image.height, pixels.size());
         }
         return 0;
     }
@@ -42,7 +58,7 @@ GLuint TextureCache::Upload(const ImageData& image, Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up top first, so texture coordinate v = 0 is the image's top row.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
+                 pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     return entry.texture;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // GPU textures of ImageData, uploaded once with mipmaps. An image is known by its resource path
 // when it has one (two loads of the same sprite share a texture), else by its address; a cached
-// entry whose size no longer matches the image is uploaded again. A malformed image (pixel count
-// not width * height * 4) gets no texture and one message on standard error.
+// entry whose size no longer matches the image is uploaded again. An image whose pixels are not
+// held is decoded from its file for the upload. A malformed image (pixel count not width * height
+// * 4, or a file that no longer decodes) gets no texture and one message on standard error.
 #include "platform/assets/ImageData.h"
 
 #include <epoxy/gl.h>

@@ -1,4 +1,6 @@
 #include "platform/assets/AssetRegistry.h"
+#include "platform/assets/ImageFile.h"
+#include "platform/assets/WavReader.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,19 +55,55 @@ TEST_F(RegistryFixture, LoadsAndCachesSpritesAndSounds) {
     EXPECT_FALSE(registry.Exists("Graphics/Tick.png"));
 }
 
+// Sizes and lengths are the same under both content rules; read for shapes only, a sprite and a
+// sound hold no pixels or samples but name the files that give exactly the decoded ones.
+TEST_F(RegistryFixture, ShapesOnlyHoldsNoContentButNamesFilesThatGiveIt) {
+    AssetRegistry decoded(dir / "root");
+    AssetRegistry shapes(dir / "root", AssetRegistry::Content::ShapesOnly);
+    const s30::ImageData& tick = *decoded.Sprite("Graphics/Tick");
+    const s30::SoundData& click = *decoded.Sound("Sounds/Click");
+    const s30::ImageData* image = shapes.Sprite("Graphics/Tick");
+    const s30::SoundData* sound = shapes.Sound("Sounds/Click");
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(shapes.Sprite("Graphics/Tick"), image);
+    EXPECT_EQ(shapes.Sound("Sounds/Click"), sound);
+
+    EXPECT_TRUE(tick.file.empty());
+    EXPECT_TRUE(click.file.empty());
+    EXPECT_FALSE(tick.rgba.empty());
+    EXPECT_FALSE(click.samples.empty());
+    EXPECT_EQ(image->name, tick.name);
+    EXPECT_EQ(image->path, tick.path);
+    EXPECT_EQ(image->width, tick.width);
+    EXPECT_EQ(image->height, tick.height);
+    EXPECT_TRUE(image->rgba.empty());
+    EXPECT_EQ(s30::DecodeImageFile(image->file).rgba, tick.rgba);
+    EXPECT_EQ(sound->sampleRate, click.sampleRate);
+    EXPECT_EQ(sound->channels, click.channels);
+    EXPECT_EQ(sound->Frames(), click.Frames());
+    EXPECT_DOUBLE_EQ(sound->Length(), click.Length());
+    EXPECT_TRUE(sound->samples.empty());
+    s30::SoundData read;
+    ASSERT_EQ(s30::WavReader::Read(sound->file, read), "");
+    EXPECT_EQ(read.samples, click.samples);
+}
+
 TEST_F(RegistryFixture, AbsentAndCorruptFilesGiveNullAndOneMessageEach) {
-    AssetRegistry registry(dir / "root");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
-    EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
-    EXPECT_EQ(registry.Sprite("Graphics/Broken"), nullptr);
-    EXPECT_EQ(registry.Sound("Sounds/Broken"), nullptr);
-    EXPECT_EQ(registry.Sound("Sounds/Missing"), nullptr);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
-    EXPECT_NE(err.find("Graphics/Missing"), std::string::npos);
-    EXPECT_NE(err.find("Broken.wav"), std::string::npos);
-    EXPECT_FALSE(registry.Exists("Graphics/Missing"));
+    for (const auto content : {AssetRegistry::Content::Decoded, AssetRegistry::Content::ShapesOnly}) {
+        AssetRegistry registry(dir / "root", content);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
+        EXPECT_EQ(registry.Sprite("Graphics/Missing"), nullptr);
+        EXPECT_EQ(registry.Sprite("Graphics/Broken"), nullptr);
+        EXPECT_EQ(registry.Sound("Sounds/Broken"), nullptr);
+        EXPECT_EQ(registry.Sound("Sounds/Missing"), nullptr);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+        EXPECT_NE(err.find("Graphics/Missing"), std::string::npos);
+        EXPECT_NE(err.find("Broken.wav"), std::string::npos);
+        EXPECT_FALSE(registry.Exists("Graphics/Missing"));
+    }
 }
 
 TEST_F(RegistryFixture, HostilePathsAreRefusedWithAMessageAndNeverLeaveTheRoot) {

@@ -38,6 +38,15 @@ TEST(WavReader, ReadsSamplesSkippingUnknownChunksAndPadding) {
     EXPECT_EQ(sound.sampleRate, 22050);
     EXPECT_EQ(sound.samples, (std::vector<int16_t>{1, -2, 32767, -32768}));
     EXPECT_DOUBLE_EQ(sound.Length(), 2.0 / 22050);
+
+    // Read for its length only: the same shape, no samples.
+    SoundData shape;
+    ASSERT_EQ(WavReader::Parse(bytes, shape, WavReader::Samples::LengthOnly), "");
+    EXPECT_EQ(shape.channels, 2);
+    EXPECT_EQ(shape.sampleRate, 22050);
+    EXPECT_TRUE(shape.samples.empty());
+    EXPECT_EQ(shape.Frames(), 2u);
+    EXPECT_DOUBLE_EQ(shape.Length(), sound.Length());
 }
 
 struct BadWav {
@@ -49,10 +58,13 @@ struct BadWav {
 class BadWavCases : public testing::TestWithParam<BadWav> {};
 
 TEST_P(BadWavCases, MalformedFilesAreReportedNotRead) {
-    SoundData sound;
-    std::string problem = WavReader::Parse(GetParam().bytes, sound);
-    EXPECT_NE(problem.find(GetParam().expected), std::string::npos) << GetParam().what << ": " << problem;
-    EXPECT_TRUE(sound.samples.empty());
+    for (const WavReader::Samples samples : {WavReader::Samples::Read, WavReader::Samples::LengthOnly}) {
+        SoundData sound;
+        std::string problem = WavReader::Parse(GetParam().bytes, sound, samples);
+        EXPECT_NE(problem.find(GetParam().expected), std::string::npos) << GetParam().what << ": " << problem;
+        EXPECT_TRUE(sound.samples.empty());
+        EXPECT_EQ(sound.Length(), 0.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
