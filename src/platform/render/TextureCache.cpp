@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/assets/ImageFile.h"
+#include "platform/render/MipLevels.h"
 
 namespace s30 {
 
@@ -59,7 +60,12 @@ GLuint TextureCache::Upload(const ImageData& image, Entry& entry) {
     // Rows go up top first, so texture coordinate v = 0 is the image's top row.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel level{image.width, image.height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalveRgba(index == 1 ? pixels.data() : level.rgba.data(), level.width, level.height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
     return entry.texture;
 }
 
