@@ -4,14 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 
-#include "app/DevConsoleOverlay.h"
-#include "app/FramePresenter.h"
 #include "app/PlatformServices.h"
 #include "app/RunServices.h"
 #include "app/bench/FrameSamples.h"
 #include "app/bench/PeakMemory.h"
+#include "app/bench/PresentedFrames.h"
 #include "app/bot/BotAim.h"
 #include "app/console/Console.h"
 #include "campaign/MissionNumber.h"
@@ -19,7 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/fps/FpsLook.h"
-#include "platform/input/SdlEventPump.h"
 #include "platform/render/GlRenderer.h"
 #include "scenes/SceneTable.h"
 
@@ -83,8 +80,7 @@ void RenderBench::LateUpdate(float, double) {
 int RenderBench::Run(RunServices& services, Console& console, int frames) {
     Engine& engine = services.engine();
     PlatformServices& kits = services.platform();
-    if (!kits.glRenderer() || !kits.eventPump()) {
-        std::fprintf(stderr, "strike30: --bench render needs a window\n");
+    if (!PresentedFrames::Possible(services, "render")) {
         return 2;
     }
     const bool ready =
@@ -92,14 +88,9 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
     CreatePersistentObjects(engine);
     engine.LoadSceneNow(2);
 
-    DevConsoleOverlay overlay(console);
-    SdlEventPump& pump = *kits.eventPump();
-    pump.onQuit = [&engine] { engine.RequestQuit(); };
-    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay, services.prefs(),
-                             std::filesystem::temp_directory_path());
+    const PresentedFrames presented(services, console);
     RenderBench bench(engine);
     engine.AddSubsystem(&bench);
-    engine.AddSubsystem(&presenter);
 
     using Clock = std::chrono::steady_clock;
     FrameSamples rates;
@@ -124,9 +115,7 @@ int RenderBench::Run(RunServices& services, Console& console, int frames) {
             lightSlots.Add(stats.mostLightsPerFragment);
         }
     }
-    engine.RemoveSubsystem(&presenter);
     engine.RemoveSubsystem(&bench);
-    pump.onQuit = nullptr;
 
     const glm::ivec2 size = kits.glRenderer()->DrawableSize();
     const double meanFps = timedSeconds > 0.0 ? double(rates.count()) / timedSeconds : 0.0;

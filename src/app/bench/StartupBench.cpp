@@ -10,16 +10,13 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/DevConsoleOverlay.h"
-#include "app/FramePresenter.h"
-#include "app/PlatformServices.h"
 #include "app/RunServices.h"
+#include "app/bench/PresentedFrames.h"
 #include "app/bench/ProcessClock.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/input/SdlEventPump.h"
 #include "scenes/SceneTable.h"
 
 namespace s30 {
@@ -171,9 +168,7 @@ int RunFromSplash(Engine& engine, Console& console, FrameLoop& frames, const Com
 
 int StartupBench::Run(RunServices& services, Console& console, const CommandLine& cl) {
     Engine& engine = services.engine();
-    PlatformServices& kits = services.platform();
-    if (!kits.glRenderer() || !kits.eventPump()) {
-        std::fprintf(stderr, "strike30: --bench startup needs a window\n");
+    if (!PresentedFrames::Possible(services, "startup")) {
         return 2;
     }
     const bool freshScene2 = cl.scene == kMissionScene;
@@ -182,18 +177,9 @@ int StartupBench::Run(RunServices& services, Console& console, const CommandLine
     }
     engine.LoadSceneNow(freshScene2 ? kMissionScene : 0);
 
-    DevConsoleOverlay overlay(console);
-    SdlEventPump& pump = *kits.eventPump();
-    pump.onQuit = [&engine] { engine.RequestQuit(); };
-    FramePresenter presenter(engine, *kits.glRenderer(), kits.ui(), kits.input(), overlay, services.prefs(),
-                             std::filesystem::temp_directory_path());
-    engine.AddSubsystem(&presenter);
+    const PresentedFrames presented(services, console);
     FrameLoop frames(engine);
-    const int status =
-        freshScene2 ? RunFreshScene2(engine, frames) : RunFromSplash(engine, console, frames, cl);
-    engine.RemoveSubsystem(&presenter);
-    pump.onQuit = nullptr;
-    return status;
+    return freshScene2 ? RunFreshScene2(engine, frames) : RunFromSplash(engine, console, frames, cl);
 }
 
 } // namespace s30
