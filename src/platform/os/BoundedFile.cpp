@@ -1,5 +1,6 @@
 #include "platform/os/BoundedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,9 @@ BoundedRead ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBy
         return result;
     }
     std::string bytes;
+    // Sized once from the file's length: growing by doubling would briefly hold up to three times a
+    // large file (a music clip is the peak of a headless run's memory otherwise).
+    bytes.reserve(info.st_size > 0 ? std::min(std::size_t(info.st_size), maxBytes) : 0);
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
