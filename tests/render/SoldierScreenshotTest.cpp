@@ -73,7 +73,9 @@ TEST(SoldierScreenshotTest, ASoldierStandsFlinchesFallsAndLiesWhereItFell) {
     // Dead, the figure has left the upright space and lies across the ground.
     EXPECT_GT(Changed(*standing, *dead, upper), 2500) << "the body is still upright";
     EXPECT_GT(Changed(*standing, *dead, ground), 800) << "no body on the ground";
-    EXPECT_LT(Changed(*dead, *lying, ground), 200) << "the body did not stay where it fell";
+    // The body, left of the weapon in hand: the weapon's idle sway moves it between any two frames.
+    const PixelBox body{610, 385, 745, 450};
+    EXPECT_LT(Changed(*dead, *lying, body), 200) << "the body did not stay where it fell";
 }
 
 } // namespace s30::test
