@@ -7,6 +7,7 @@
 #include "app/RecordStoreOpening.h"
 #include "app/bot/Bot.h"
 #include "app/commands/PlayerStatusHook.h"
+#include "frontend/ControlSettingsSync.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
 #include "platform/ads/AdsSdk.h"
@@ -60,6 +61,9 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     }
     safePoints = std::make_unique<RecordSafePoints>(*store);
     gameEngine.AddSubsystem(safePoints.get());
+    controlSettings = std::make_unique<ControlSettingsSync>(*store, kits->input(), std::cerr);
+    controlSettings->Apply();
+    gameEngine.AddSubsystem(controlSettings.get());
     adsRuntime->onApplicationPause = [this](bool paused) { safePoints->ApplicationPause(paused); };
     fpsWorld = std::make_unique<FpsWorld>(gameEngine);
     playerStatusHook = std::make_unique<PlayerStatusHook>(gameEngine);
@@ -70,6 +74,9 @@ RunServices::~RunServices() {
     gameEngine.Shutdown();
     if (safePoints) {
         gameEngine.RemoveSubsystem(safePoints.get());
+    }
+    if (controlSettings) {
+        gameEngine.RemoveSubsystem(controlSettings.get());
     }
 }
 

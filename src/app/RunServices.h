@@ -31,6 +31,7 @@ class AudioBackend;
 class AudioRuntime;
 class AudioSystem;
 class Bot;
+class ControlSettingsSync;
 class FpsWorld;
 class PlatformServices;
 class PlayerStatusHook;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<AdsRuntime> adsRuntime;
     std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<RecordSafePoints> safePoints;
+    std::unique_ptr<ControlSettingsSync> controlSettings;
     std::unique_ptr<FpsWorld> fpsWorld;
     std::unique_ptr<PlayerStatusHook> playerStatusHook;
     std::unique_ptr<Bot> autoplay;

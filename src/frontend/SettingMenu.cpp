@@ -1,5 +1,6 @@
 #include "frontend/SettingMenu.h"
 
+#include "frontend/ControlsMenu.h"
 #include "frontend/StoreMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -45,6 +46,8 @@ void SettingMenu::OnClick(GameObject& pressed) {
         Leave(mainMenu);
     } else if (command == "Get") {
         Leave(shop);
+    } else if (command == "Controls" && controls) {
+        controls->OpenFrom(gameObject());
     } else if (PreferenceStore* prefs = engine().Get<PreferenceStore>(); !SettingsCommand(command, prefs)) {
         PagesCommand(command, prefs);
     }

@@ -12,6 +12,7 @@
 
 namespace s30 {
 
+class ControlsMenu;
 class GameObject;
 
 // The controls' fields (sliderImage, sliderText, musicOn ... soundOff) come with SettingsControls.
@@ -22,6 +23,8 @@ class SettingMenu : public BalanceScreen,
 public:
     GameObject* mainMenu = nullptr;
     GameObject* shop = nullptr;
+    // "Controls" opens it over this panel.
+    ControlsMenu* controls = nullptr;
 
     // Each time the panel is shown: time scale 1, balances, credit subscribed, the stored settings on
     // the controls, and the store returns here.

@@ -19,6 +19,8 @@ std::string SettingValueText(const SettingRow& row, float value) {
     switch (row.format) {
     case ValueFormat::Percent:
         return FrontendNumbers::PercentText(value);
+    case ValueFormat::Turn:
+        return std::to_string(int(std::lround(value))) + "/s";
     case ValueFormat::Times:
         break;
     }

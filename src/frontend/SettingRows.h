@@ -31,6 +31,7 @@ inline constexpr std::array<SettingsPageInfo, 4> kSettingsPages{{
 enum class ValueFormat {
     Percent, // 0.5 reads "50%"
     Times,   // 1.25 reads "x1.25"
+    Turn,    // 120 reads "120/s" (degrees a second)
 };
 
 struct SettingRow {
@@ -50,6 +51,13 @@ inline constexpr std::array<SettingRow, 9> kSettingRows{{
     {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING STICK"},
     {RecordKeyId::StickSize, SettingsPage::Touch, "STICK SIZE", ValueFormat::Percent},
     {RecordKeyId::StickDeadZone, SettingsPage::Touch, "DEAD ZONE", ValueFormat::Percent},
+}};
+
+// The pad's rows, shown on the controls panel (ControlsMenu) rather than on the pages.
+inline constexpr std::array<SettingRow, 3> kPadSettingRows{{
+    {RecordKeyId::PadLookSpeed, SettingsPage::Look, "PAD LOOK", ValueFormat::Turn},
+    {RecordKeyId::PadDeadZone, SettingsPage::Look, "DEAD ZONE", ValueFormat::Percent},
+    {RecordKeyId::PadCurve, SettingsPage::Look, "CURVE", ValueFormat::Times},
 }};
 
 // The name of a row's widget (its key's name) and of its value text ("<key>Text").

@@ -51,6 +51,9 @@ std::vector<Setting> MakeTable() {
     for (const SettingRow& row : kSettingRows) {
         keys.push_back(row.key);
     }
+    for (const SettingRow& row : kPadSettingRows) {
+        keys.push_back(row.key);
+    }
     keys.insert(keys.end(), {RecordKeyId::RenderScale, RecordKeyId::FrameCap, RecordKeyId::Fullscreen});
     std::vector<Setting> table;
     for (RecordKeyId id : keys) {

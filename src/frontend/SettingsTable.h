@@ -1,10 +1,11 @@
 #pragma once
 // The player's settings by their record key names, for the console's `set` and `get`: Music, Sound
-// and Sensitivity, every row of the settings pages (kSettingRows), the graphics settings
-// (RenderScale, FrameCap) and Fullscreen. Each takes the values its key allows (On or Off for a
-// switch, the key's range for a float, one of its numbers for FrameCap), is read from the record and
-// written through the same record writes as the settings pages. Names match without case; values
-// are shown as the game reads them on the desktop ("On", "0.5", "60").
+// and Sensitivity, every row of the settings pages (kSettingRows) and of the controls panel
+// (kPadSettingRows), the graphics settings (RenderScale, FrameCap) and Fullscreen. Each takes the
+// values its key allows (On or Off for a switch, the key's range for a float, one of its numbers for
+// FrameCap), is read from the record and written through the same record writes as the settings
+// pages. Names match without case; values are shown as the game reads them on the desktop ("On",
+// "0.5", "60").
 #include <optional>
 #include <string>
 #include <string_view>

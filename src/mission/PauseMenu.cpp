@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/ControlsMenu.h"
 #include "mission/MissionPanels.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -51,6 +52,8 @@ void PauseMenu::OnClick(GameObject& pressed) {
         Menu();
     } else if (command == "Settings") {
         OpenSettings();
+    } else if (command == "Controls" && controls) {
+        controls->OpenFrom(gameObject());
     } else {
         SettingsCommand(command, engine().Get<PreferenceStore>());
     }

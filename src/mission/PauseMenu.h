@@ -13,6 +13,7 @@
 
 namespace s30 {
 
+class ControlsMenu;
 class GameObject;
 
 class PauseMenu : public Component, public ClickReceiver, public SettingsControls {
@@ -20,6 +21,8 @@ public:
     GameObject* mainPanel = nullptr;
     GameObject* miniMap = nullptr;
     GameObject* settingsPanel = nullptr;
+    // "Controls" opens it over this panel.
+    ControlsMenu* controls = nullptr;
 
     // Runs each time the panel is shown: hides the HUD and the minimap, then shows the settings.
     void OnEnable() override;

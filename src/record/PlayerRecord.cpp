@@ -149,6 +149,12 @@ std::string PlayerRecord::Music(const PreferenceStore& prefs) {
 void PlayerRecord::SetMusic(PreferenceStore& prefs, const std::string& value) {
     WriteText(prefs, RecordKeyId::Music, value);
 }
+std::string PlayerRecord::ControlBindings(const PreferenceStore& prefs) {
+    return ReadText(prefs, RecordKeyId::ControlBindings);
+}
+void PlayerRecord::SetControlBindings(PreferenceStore& prefs, const std::string& value) {
+    WriteText(prefs, RecordKeyId::ControlBindings, value);
+}
 std::string PlayerRecord::Sound(const PreferenceStore& prefs) {
     return ReadText(prefs, RecordKeyId::Sound);
 }

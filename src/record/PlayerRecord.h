@@ -110,6 +110,10 @@ public:
     static int FrameCap(const PreferenceStore& prefs, bool touchDevice);
     static void SetFrameCap(PreferenceStore& prefs, int value);
 
+    // The controls' bindings as stored (ControlBindings.h reads the text); empty when none changed.
+    static std::string ControlBindings(const PreferenceStore& prefs);
+    static void SetControlBindings(PreferenceStore& prefs, const std::string& value);
+
     // a + b kept within [INT32_MIN, INT32_MAX].
     static int32_t SaturatingAdd(int32_t a, int32_t b);
 };

@@ -51,6 +51,10 @@ enum class RecordKeyId {
     AimSlowDown,
     AimPull,
     AutoFire,
+    ControlBindings,
+    PadLookSpeed,
+    PadDeadZone,
+    PadCurve,
 };
 
 struct RecordKey {
@@ -84,7 +88,7 @@ inline constexpr int kWindowUnplaced = INT32_MIN;
 // always drawn at full size).
 inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
 
-inline constexpr std::array<RecordKey, 29> kKeys{{
+inline constexpr std::array<RecordKey, 33> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -119,6 +123,12 @@ inline constexpr std::array<RecordKey, 29> kKeys{{
     {RecordKeyId::AimSlowDown, "AimSlowDown", RecordType::Text, 0, 0.0f, kAuto},
     {RecordKeyId::AimPull, "AimPull", RecordType::Text, 0, 0.0f, kAuto},
     {RecordKeyId::AutoFire, "AutoFire", RecordType::Text, 0, 0.0f, kAuto},
+    // The player's changes to the controls' keys and buttons (ControlBindings.h); empty: none.
+    {RecordKeyId::ControlBindings, "ControlBindings", RecordType::Text, 0, 0.0f, ""},
+    // The pad's right stick: degrees a second at full tilt, the round dead zone, the curve's power.
+    {RecordKeyId::PadLookSpeed, "PadLookSpeed", RecordType::Float, 0, 120.0f, {}, 0, 30.0f, 360.0f},
+    {RecordKeyId::PadDeadZone, "PadDeadZone", RecordType::Float, 0, 0.15f, {}, 0, 0.0f, 0.5f},
+    {RecordKeyId::PadCurve, "PadCurve", RecordType::Float, 0, 2.0f, {}, 0, 1.0f, 3.0f},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

@@ -63,8 +63,9 @@ void BuildMissionScene(Scene& scene) {
     BuildRecordNotice(canvas, parts.art, {parts.successPanel});
 
     // Taps on the panels' buttons click; the HUD's hold buttons stay silent.
-    for (GameObject* panel : {parts.pausePanel, parts.settingsPanel, parts.successPanel, parts.failPanel,
-                              parts.ratePanel, canvas.FindDescendant("RecordNotice")}) {
+    for (GameObject* panel :
+         {parts.pausePanel, parts.settingsPanel, parts.successPanel, parts.failPanel, parts.ratePanel,
+          canvas.FindDescendant("RecordNotice"), canvas.FindDescendant("ControlsMenu")}) {
         BindClickSound(*panel, *parts.sounds);
     }
     if (GameObject* pause = parts.mainPanel->FindDescendant("Pause")) {

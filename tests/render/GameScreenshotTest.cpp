@@ -1,8 +1,8 @@
 // The game's own screens rendered for real in a window (under Xvfb) and checked for what a person
 // would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
 // HUD over it, an interstitial ad covering the menu with its close button, the record's notice, and
-// a mission paused by a focus loss showing its pause panel with no ad over it; the frame-rate and
-// screenshot keys.
+// a mission paused by a focus loss showing its pause panel with no ad over it; the controls page
+// with a clash and a pad's focus; the frame-rate and screenshot keys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -159,6 +159,34 @@ TEST(GameScreenshotTest, AFocusLossInAMissionShowsThePausePanelWithNoAd) {
     // ... and the pause panel's orange "Resume" in the lower middle, not dimmed behind a backdrop.
     const PixelBox resume{image->Width() / 2 - 120, 495, image->Width() / 2 + 120, 545};
     EXPECT_GT(image->Count(resume, Orange), 241 * 51 / 2) << "the pause panel's Resume is not drawn";
+}
+
+TEST(GameScreenshotTest, TheControlsPageMarksAClashAndThePadsFocus) {
+    // R given to Jump as well as Reload, then the pad's D-pad moves the focus onto MOVE BACK's key.
+    const std::string steps = "\"+wait 1\" \"+press MenuUI/Setting\" \"+press SettingMenu/Controls\" "
+                              "\"+press ControlsMenu/JumpKey2\" \"+frames 2\" \"+key r down\" \"+frames 1\" "
+                              "\"+key r up\" \"+pad dpdown down\" \"+frames 1\" \"+pad dpdown up\"";
+    auto image = Shoot("controls", "--scene 1", steps, 0.5);
+    ASSERT_TRUE(image);
+    ExpectDrawnScreen(*image);
+    const auto gold = [](glm::ivec3 p) { return p.r > 200 && p.g > 160 && p.b < 140; };
+    const auto red = [](glm::ivec3 p) { return p.r > 200 && p.g < 130 && p.b < 130; };
+    const PixelBox title{540, 125, 745, 175};
+    EXPECT_GT(image->Count(title, gold), 1500) << "the title is not drawn";
+    // The focus frame's top and left edges round the second row's first key.
+    const PixelBox frameTop{305, 242, 495, 245};
+    const PixelBox frameLeft{302, 250, 304, 280};
+    EXPECT_GT(image->Count(frameTop, gold), 191 * 4 * 3 / 4) << "no focus frame over the key";
+    EXPECT_GT(image->Count(frameLeft, gold), 31 * 3 * 3 / 4) << "no focus frame beside the key";
+    // The clash: "R !" in red on Reload's and Jump's slots, and the red line under the table.
+    const PixelBox reloadSlot{360, 415, 440, 437};
+    const PixelBox jumpSlot{550, 447, 630, 469};
+    const PixelBox clashLine{480, 645, 800, 675};
+    EXPECT_GT(image->Count(reloadSlot, red), 40);
+    EXPECT_GT(image->Count(jumpSlot, red), 40);
+    EXPECT_GT(image->Count(clashLine, red), 400);
+    const PixelBox freeSlot{550, 415, 630, 437};
+    EXPECT_LT(image->Count(freeSlot, red), 5) << "a free slot is marked";
 }
 
 TEST(GameScreenshotTest, F3ShowsTheFrameRateAndF12SavesAScreenshotForEachPress) {

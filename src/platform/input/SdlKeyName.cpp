@@ -1,5 +1,7 @@
 #include "platform/input/SdlKeyName.h"
 
+#include <SDL_keyboard.h>
+
 #include "platform/input/KeyNames.h"
 
 namespace s30 {
@@ -83,6 +85,22 @@ std::string_view SdlKeyName(SDL_Scancode s) {
     default:
         return {};
     }
+}
+
+std::string KeyDisplayName(std::string_view keyName) {
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        const auto scancode = static_cast<SDL_Scancode>(code);
+        if (SdlKeyName(scancode) != keyName || keyName.empty()) {
+            continue;
+        }
+        const char* onLayout = SDL_GetKeyName(SDL_GetKeyFromScancode(scancode));
+        if (onLayout && onLayout[0] != '\0') {
+            return onLayout;
+        }
+        const char* position = SDL_GetScancodeName(scancode);
+        return position ? position : std::string(keyName);
+    }
+    return {};
 }
 
 } // namespace s30

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ControlsLayout.h"
 #include "scenes/GameConfig.h"
 #include "scenes/SettingsLayout.h"
 #include "scenes/TouchLayoutEditorPanel.h"
@@ -92,6 +93,8 @@ void BuildPause(MissionParts& parts) {
         .firstFocus = true;
     // Beside "Resume": the way to every other setting (the slot on its right is free).
     ButtonNode(card, "Settings", art, kMediumButton, "SETTINGS", kCentre, {-260.0f, 116.0f}, {190.0f, 70.0f},
+               &menu, 24.0f);
+    ButtonNode(card, "Controls", art, kMediumButton, "CONTROLS", kCentre, {260.0f, 116.0f}, {190.0f, 70.0f},
                &menu, 24.0f);
     ButtonNode(card, "Restart", art, kMediumButton, "RESTART", kCentre, {-130.0f, 214.0f}, {220.0f, 70.0f},
                &menu);
@@ -224,6 +227,7 @@ void BuildRate(MissionParts& parts) {
 void BuildMissionPanels(MissionParts& parts) {
     BuildPause(parts);
     BuildSettingsOverlay(parts);
+    parts.pausePanel->GetComponent<PauseMenu>()->controls = &BuildControlsPanel(*parts.canvas, parts.art);
     BuildSuccess(parts);
     BuildFail(parts);
     BuildRate(parts);

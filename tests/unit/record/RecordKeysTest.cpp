@@ -30,7 +30,8 @@ TEST(RecordKeysTest, EachKeyHasOneNameAndADefaultOfItsOwnType) {
             EXPECT_EQ(key.intDefault, 0) << key.name;
             break;
         case RecordType::Text:
-            EXPECT_FALSE(key.textDefault.empty()) << key.name;
+            // A list of changes is empty when nothing was changed; every other text has a value.
+            EXPECT_EQ(key.textDefault.empty(), key.id == RecordKeyId::ControlBindings) << key.name;
             EXPECT_EQ(key.intDefault, 0) << key.name;
             break;
         }
