@@ -62,6 +62,11 @@ glm::vec2 PadNavigation::Step(float seconds) {
 
 void PadNavigation::PollEvents(double unscaledDelta) {
     const glm::vec2 step = Step(static_cast<float>(unscaledDelta));
+    // A press is the held state's rising edge, seen here whichever slot of the frame set it (a
+    // windowed run's console sets it after this slot, and the frame's pressed flags end first).
+    const bool aHeld = input.GetGamepadButton("a");
+    const bool aPressed = aHeld && !aWasHeld;
+    aWasHeld = aHeld;
     ui.showFocus = input.lastDevice() == InputDevice::Gamepad;
     if (!ui.showFocus) {
         return;
@@ -83,7 +88,7 @@ void PadNavigation::PollEvents(double unscaledDelta) {
             focus = next;
         }
     }
-    if (input.GetGamepadButtonDown("a")) {
+    if (aPressed) {
         if (auto* button = dynamic_cast<Button*>(focus)) {
             button->Press();
         }

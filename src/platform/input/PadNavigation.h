@@ -35,6 +35,7 @@ private:
     UiSystem& ui;
     glm::vec2 heldDirection{0.0f};
     float untilRepeat = 0.0f;
+    bool aWasHeld = false;
 };
 
 } // namespace s30
