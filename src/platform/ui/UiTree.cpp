@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -11,13 +12,22 @@ namespace s30 {
 
 namespace {
 
-bool HasCanvasAbove(const GameObject& o) {
-    for (const GameObject* p = o.parent(); p; p = p->parent()) {
-        if (p->GetComponent<Canvas>()) {
-            return true;
-        }
+// The canvases of a subtree that are active in the hierarchy with no canvas above them (and not
+// being destroyed), in scene order. Switched-off subtrees hold none, and nothing below a canvas is
+// a root, so neither is entered.
+void CollectRootCanvases(GameObject& o, std::vector<GameObject*>& out) {
+    if (!o.activeSelf()) {
+        return;
     }
-    return false;
+    if (o.GetComponent<Canvas>()) {
+        if (!o.destroyed()) {
+            out.push_back(&o);
+        }
+        return;
+    }
+    for (const auto& child : o.Children()) {
+        CollectRootCanvases(*child, out);
+    }
 }
 
 void Walk(GameObject& o, float alpha, bool blocks, std::vector<UiVisit>& out) {
@@ -38,11 +48,12 @@ void Walk(GameObject& o, float alpha, bool blocks, std::vector<UiVisit>& out) {
 
 std::vector<GameObject*> RootCanvases(const Engine& engine) {
     std::vector<GameObject*> canvases;
-    engine.ForEachObject([&](GameObject& o) {
-        if (o.GetComponent<Canvas>() && o.ActiveInHierarchy() && !o.destroyed() && !HasCanvasAbove(o)) {
-            canvases.push_back(&o);
+    const bool loaded = engine.buildIndex() >= 0;
+    for (const Scene* scene : {&engine.persistentScene(), loaded ? &engine.scene() : nullptr}) {
+        for (std::size_t i = 0; scene && i < scene->Roots().size(); ++i) {
+            CollectRootCanvases(*scene->Roots()[i], canvases);
         }
-    });
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetComponent<Canvas>()->sortOrder < b->GetComponent<Canvas>()->sortOrder;
     });
