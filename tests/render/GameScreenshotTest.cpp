@@ -95,17 +95,20 @@ TEST(GameScreenshotTest, AMissionShowsTheLevelUnderTheHud) {
 
 TEST(GameScreenshotTest, TheWeaponInHandShowsInFrontOfAWallThePlayerStandsAgainst) {
     // Face to face with the compound's south wall, in its shade: the eye is 0.4 m from it, the
-    // sidearm's muzzle would be inside it if the weapon were drawn with the world.
-    auto image =
-        Shoot("weapon-at-wall", "--scene 2", "\"+wait 0.5\" \"+teleport -17 0.1 -29\" \"+look 180 0\"", 1.0);
+    // sidearm's muzzle would be inside it if the weapon were drawn with the world. The soldiers are
+    // held, and the shot waits for the weapon to settle from the teleport's jump (which reads as a
+    // sprint and a landing): on a loaded machine a second's frames are long enough for both.
+    auto image = Shoot("weapon-at-wall", "--scene 2",
+                       "\"+ai off\" \"+wait 0.5\" \"+teleport -17 0.1 -29\" \"+look 180 0\"", 4.0);
     ASSERT_TRUE(image);
     const auto dim = [](glm::ivec3 p) { return p.r + p.g + p.b < 3 * 70; };
     const PixelBox upperLeft{100, 220, 500, 420};
     ASSERT_GT(image->Count(upperLeft, dim), 401 * 201 * 9 / 10) << "the wall does not fill the view";
-    // The hand and the slide, lit, in the lower right where the weapon is held.
+    // The hand and the slide, brighter than the shaded wall, in the lower right where the weapon is
+    // held (about 17,000 pixels; a flickering lamp dims the slide but not below this).
     const PixelBox weapon{740, 440, 1000, 719};
-    const auto lit = [](glm::ivec3 p) { return p.r + p.g + p.b > 3 * 110; };
-    EXPECT_GT(image->Count(weapon, lit), 6000) << "the weapon is hidden by the wall";
+    const auto lit = [](glm::ivec3 p) { return p.r + p.g + p.b > 3 * 90; };
+    EXPECT_GT(image->Count(weapon, lit), 9000) << "the weapon is hidden by the wall";
 }
 
 TEST(GameScreenshotTest, AnInterstitialCoversTheScreenWithItsCloseButton) {

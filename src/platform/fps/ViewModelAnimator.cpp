@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+
 namespace s30 {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr float kSwayLimit = 0.035f;
 constexpr float kSwayReturn = 9.0f;
 constexpr float kKickRecovery = 11.0f;
 constexpr float kKickLimit = 1.6f;
+// The longest step the springs take.
+constexpr float kLongestStep = 1.0f / 60.0f;
 
 float Smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -128,12 +132,22 @@ void ViewModelAnimator::Step(float dt, const ViewModelMotion& motion) {
     if (!std::isfinite(dt) || dt <= 0.0f) {
         return;
     }
-    dt = std::min(dt, 0.1f);
-    StepSwitch(dt);
-    if (reloading()) {
-        reloadElapsed = std::min(reloadElapsed + dt, reloadSeconds);
+    // A long frame is cut into short steps: the dip's spring stays stable and the reload pose keeps
+    // time with the weapon's own reload however slow the frame rate. The frame's one-off events (a
+    // take-off, the look's turn) count once.
+    dt = std::min(dt, float(Engine::kMaxDelta));
+    const int steps = int(std::ceil(dt / kLongestStep));
+    const float step = dt / float(steps);
+    ViewModelMotion rest = motion;
+    rest.jump = false;
+    rest.look = glm::vec2(0.0f);
+    for (int i = 0; i < steps; ++i) {
+        StepSwitch(step);
+        if (reloading()) {
+            reloadElapsed = std::min(reloadElapsed + step, reloadSeconds);
+        }
+        StepSprings(step, i == 0 ? motion : rest);
     }
-    StepSprings(dt, motion);
 
     const float steady = 1.0f - 0.85f * current.aim;
     const float breathe = std::sin(time * 1.7f);

@@ -133,6 +133,23 @@ TEST(ViewModelAnimatorTest, WalkingBobsSwayLagsTheLookAndALandingDips) {
     EXPECT_LT(falling.pose().offset.y, before - 0.005f) << "landing dips the weapon";
 }
 
+TEST(ViewModelAnimatorTest, ALandingSettlesAtEveryFrameRate) {
+    // A phone that stutters to 10 frames a second (or a loaded desktop) must see the same dip and
+    // the weapon back in place, not a spring that swings wider every frame.
+    for (const float step : {1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 20.0f, 0.1f, 1.0f / 3.0f}) {
+        ViewModelAnimator a;
+        a.Reset(1);
+        ViewModelMotion air;
+        air.grounded = false;
+        a.Step(step, air);
+        a.Step(step, {});
+        for (float t = 0.0f; t < 2.0f; t += step) {
+            a.Step(step, {});
+        }
+        EXPECT_LT(std::abs(a.pose().offset.y), 0.004f) << "at " << 1.0f / step << " frames a second";
+    }
+}
+
 TEST(ViewModelAnimatorTest, NonFiniteInputsChangeNothing) {
     ViewModelAnimator a;
     a.Reset(1);
