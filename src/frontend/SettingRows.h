@@ -45,10 +45,10 @@ inline constexpr std::array<SettingRow, 9> kSettingRows{{
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
     {RecordKeyId::ZoomSensitivity, SettingsPage::Look, "ZOOM AIM"},
     {RecordKeyId::InvertY, SettingsPage::Look, "INVERT Y"},
-    {RecordKeyId::AimSlowDown, SettingsPage::Aim, "SLOW ON ENEMY"},
+    {RecordKeyId::AimSlowDown, SettingsPage::Aim, "SLOW-DOWN"},
     {RecordKeyId::AimPull, SettingsPage::Aim, "ZOOM PULL"},
     {RecordKeyId::AutoFire, SettingsPage::Aim, "AUTO-FIRE"},
-    {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING STICK"},
+    {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING"},
     {RecordKeyId::StickSize, SettingsPage::Touch, "STICK SIZE", ValueFormat::Percent},
     {RecordKeyId::StickDeadZone, SettingsPage::Touch, "DEAD ZONE", ValueFormat::Percent},
 }};

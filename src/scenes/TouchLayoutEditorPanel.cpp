@@ -35,8 +35,11 @@ void BuildHandles(GameObject& area, const Art& art, TouchLayoutEditor& editor) {
                                               place.offset, place.size, kZoneColour)
                                   : ImageNode(area, std::string(info.name), art, kSprites[i], place.anchor,
                                               place.offset, place.size);
+        Image* shown = handle.GetComponent<Image>();
         if (zone) {
-            ImageNode(handle, "Stick", art, kSprites[i], kCentre, {0.0f, 0.0f}, {220.0f, 220.0f});
+            // The zone's box stays faint; the stick in it carries the opacity.
+            shown = ImageNode(handle, "Stick", art, kSprites[i], kCentre, {0.0f, 0.0f}, {220.0f, 220.0f})
+                        .GetComponent<Image>();
             TextNode(handle, "Caption", std::string(info.caption), kTop, {0.0f, 30.0f}, {300.0f, 40.0f},
                      26.0f, TextAnchor::MiddleCenter, kKhaki);
         }
@@ -48,7 +51,7 @@ void BuildHandles(GameObject& area, const Art& art, TouchLayoutEditor& editor) {
         grip.editor = &editor;
         grip.control = info.id;
         editor.handles[i] = handle.GetComponent<RectTransform>();
-        editor.handleImages[i] = handle.GetComponent<Image>();
+        editor.handleImages[i] = shown;
         editor.selectionMarks[i] = &mark;
     }
 }

@@ -2,7 +2,8 @@
 // would see: something drawn everywhere (no black frame), the level in the middle of a mission, the
 // HUD over it, an interstitial ad covering the menu with its close button, the record's notice, and
 // a mission paused by a focus loss showing its pause panel with no ad over it; the controls page
-// with a clash and a pad's focus; the frame-rate and screenshot keys.
+// with a clash and a pad's focus; the frame-rate and screenshot keys; the touch layout editor marking
+// the selected control and its left-handed preset.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +71,35 @@ void ExpectDrawnScreen(const ScreenshotImage& image) {
 }
 
 } // namespace
+
+bool GoldWash(glm::ivec3 p) {
+    // The editor's gold wash over the selected control's dark surround.
+    return p.r > 90 && p.r < 170 && p.g > 70 && p.g < 140 && p.b < 60;
+}
+
+TEST(GameScreenshotTest, TheTouchLayoutEditorMarksTheSelectedFireButtonAndTheLeftHandedPresetMirrorsIt) {
+    const std::string open = "\"+wait 0.5\" \"+press MenuUI/Setting\" \"+press SettingMenu/TouchPage\" "
+                             "\"+press SettingMenu/EditLayout\"";
+    auto right = Shoot("editor", "--touch --scene 1", open, 0.5);
+    auto left =
+        Shoot("editor-left", "--touch --scene 1", open + " \"+press TouchLayoutEditor/LeftHanded\"", 0.5);
+    ASSERT_TRUE(right && left);
+    ExpectDrawnScreen(*right);
+    // Fire sits 165 px in from the bottom corner of a 1280 x 720 canvas; the wash fills the corners of
+    // its square, outside the round button.
+    const int w = right->Width();
+    const int h = right->Height();
+    const auto corner = [w, h](bool leftSide) {
+        const int x = leftSide ? 165 * w / 1280 : w - 165 * w / 1280;
+        const int y = h - 165 * h / 720;
+        const int r = 80 * h / 720;
+        return PixelBox{x - r, y - r, x - r / 2, y - r / 2};
+    };
+    EXPECT_GT(right->Count(corner(false), GoldWash), 50) << "no mark on the selected fire button";
+    EXPECT_LT(right->Count(corner(true), GoldWash), 5);
+    EXPECT_GT(left->Count(corner(true), GoldWash), 50) << "the left-handed fire button is not on the left";
+    EXPECT_LT(left->Count(corner(false), GoldWash), 5);
+}
 
 TEST(GameScreenshotTest, TheSplashScreenIsDrawn) {
     auto image = Shoot("splash", "", "", 1.0);
