@@ -21,6 +21,8 @@ std::string SettingValueText(const SettingRow& row, float value) {
         return FrontendNumbers::PercentText(value);
     case ValueFormat::Turn:
         return std::to_string(int(std::lround(value))) + "/s";
+    case ValueFormat::FrameCap:
+        return value > 0.0f ? std::to_string(int(value)) + " FPS" : "NO CAP";
     case ValueFormat::Times:
         break;
     }

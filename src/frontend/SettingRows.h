@@ -1,11 +1,13 @@
 #pragma once
 // The settings pages and the rows on them: which record key each row sets, its caption and how its
 // value reads. A float key is a slider over its range, an on/off key one button whose label says
-// "ON" or "OFF". The settings panel and the mission's settings overlay lay out the same rows, so a
+// "ON" or "OFF", an int key one button that steps through its choices and names the one in use. The
+// settings panel and the mission's settings overlay lay out the same rows, so a
 // setting reads the same wherever it is changed. Music, Sound and Sensitivity keep their own
 // controls (SettingsControls), which the layout puts on the first pages. The touch page also leads
 // to the touch layout editor ("EditLayout").
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@
 
 namespace s30 {
 
-enum class SettingsPage { Audio, Look, Aim, Touch };
+enum class SettingsPage { Audio, Graphics, Look, Aim, Touch };
 
 struct SettingsPageInfo {
     SettingsPage page;
@@ -21,17 +23,19 @@ struct SettingsPageInfo {
     std::string_view title; // the tab's label
 };
 
-inline constexpr std::array<SettingsPageInfo, 4> kSettingsPages{{
+inline constexpr std::array<SettingsPageInfo, 5> kSettingsPages{{
     {SettingsPage::Audio, "Audio", "AUDIO"},
+    {SettingsPage::Graphics, "Graphics", "GRAPHICS"},
     {SettingsPage::Look, "Look", "LOOK"},
     {SettingsPage::Aim, "Aim", "AIM HELP"},
     {SettingsPage::Touch, "Touch", "TOUCH"},
 }};
 
 enum class ValueFormat {
-    Percent, // 0.5 reads "50%"
-    Times,   // 1.25 reads "x1.25"
-    Turn,    // 120 reads "120/s" (degrees a second)
+    Percent,  // 0.5 reads "50%"
+    Times,    // 1.25 reads "x1.25"
+    Turn,     // 120 reads "120/s" (degrees a second)
+    FrameCap, // 30 reads "30 FPS", 0 "NO CAP"
 };
 
 struct SettingRow {
@@ -39,9 +43,13 @@ struct SettingRow {
     SettingsPage page;
     std::string_view caption;
     ValueFormat format = ValueFormat::Times;
+    // An int key's values, in the order a press steps through them.
+    std::span<const int> choices = {};
 };
 
-inline constexpr std::array<SettingRow, 9> kSettingRows{{
+inline constexpr std::array<SettingRow, 11> kSettingRows{{
+    {RecordKeyId::RenderScale, SettingsPage::Graphics, "RENDER SCALE", ValueFormat::Percent},
+    {RecordKeyId::FrameCap, SettingsPage::Graphics, "FRAME CAP", ValueFormat::FrameCap, record::kFrameCaps},
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
     {RecordKeyId::ZoomSensitivity, SettingsPage::Look, "ZOOM AIM"},
     {RecordKeyId::InvertY, SettingsPage::Look, "INVERT Y"},
@@ -63,7 +71,7 @@ inline constexpr std::array<SettingRow, 3> kPadSettingRows{{
 // The name of a row's widget (its key's name) and of its value text ("<key>Text").
 std::string_view SettingWidgetName(const SettingRow& row);
 std::string SettingValueTextName(const SettingRow& row);
-// A slider row's value as the row shows it.
+// A slider row's value, or a choice row's, as the row shows it.
 std::string SettingValueText(const SettingRow& row, float value);
 // The label of an on/off button in either state: a word, so the state never shows by colour alone.
 std::string_view SwitchLabel(bool on);

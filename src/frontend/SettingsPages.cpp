@@ -1,5 +1,6 @@
 #include "frontend/SettingsPages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/TouchLayoutEditor.h"
@@ -11,6 +12,13 @@
 #include "record/PlayerRecord.h"
 
 namespace s30 {
+
+int SettingsPages::ChoiceSetting(const PreferenceStore& prefs, const SettingRow& row) const {
+    const RecordKey& key = record::Key(row.key);
+    const int fallback = touchScreen ? key.touchIntDefault : key.intDefault;
+    const int stored = PlayerRecord::IntSetting(prefs, row.key, touchScreen);
+    return std::find(row.choices.begin(), row.choices.end(), stored) != row.choices.end() ? stored : fallback;
+}
 
 void SettingsPages::ShowPage(std::size_t index) {
     if (index >= tabs.size()) {
@@ -41,8 +49,13 @@ void SettingsPages::ShowStoredRows(const PreferenceStore* prefs) {
 
 void SettingsPages::ShowRow(const RowWidgets& widgets, const PreferenceStore& prefs) {
     const RecordKeyId key = widgets.row->key;
-    if (record::Key(key).type == RecordType::Float) {
-        const float value = PlayerRecord::FloatSetting(prefs, key);
+    if (record::Key(key).type == RecordType::Int) {
+        if (widgets.toggleLabel) {
+            widgets.toggleLabel->text =
+                SettingValueText(*widgets.row, float(ChoiceSetting(prefs, *widgets.row)));
+        }
+    } else if (record::Key(key).type == RecordType::Float) {
+        const float value = PlayerRecord::FloatSetting(prefs, key, touchScreen);
         if (widgets.slider) {
             // From code, so the slider reports no change and nothing is written back.
             widgets.slider->SetValueFromCode(value);
@@ -81,6 +94,15 @@ bool SettingsPages::PagesCommand(std::string_view command, PreferenceStore* pref
             const RecordKeyId key = widgets.row->key;
             if (widgets.slider) {
                 PlayerRecord::SetFloatSetting(*prefs, key, widgets.slider->value());
+            } else if (record::Key(key).type == RecordType::Int) {
+                const std::span<const int> choices = widgets.row->choices;
+                const auto at =
+                    std::find(choices.begin(), choices.end(), ChoiceSetting(*prefs, *widgets.row));
+                const std::size_t next =
+                    at == choices.end() ? 0 : std::size_t(at - choices.begin() + 1) % choices.size();
+                if (!choices.empty()) {
+                    PlayerRecord::SetIntSetting(*prefs, key, choices[next]);
+                }
             } else {
                 PlayerRecord::SetSwitchSetting(*prefs, key,
                                                !PlayerRecord::SwitchSetting(*prefs, key, touchScreen));

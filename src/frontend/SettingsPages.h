@@ -59,6 +59,8 @@ public:
 
 private:
     void ShowRow(const RowWidgets& widgets, const PreferenceStore& prefs);
+    // An int row's stored choice; anything but one of its choices reads the default.
+    int ChoiceSetting(const PreferenceStore& prefs, const SettingRow& row) const;
     std::size_t shown = 0;
 };
 

@@ -54,7 +54,7 @@ std::vector<Setting> MakeTable() {
     for (const SettingRow& row : kPadSettingRows) {
         keys.push_back(row.key);
     }
-    keys.insert(keys.end(), {RecordKeyId::RenderScale, RecordKeyId::FrameCap, RecordKeyId::Fullscreen});
+    keys.push_back(RecordKeyId::Fullscreen);
     std::vector<Setting> table;
     for (RecordKeyId id : keys) {
         if (const std::optional<Setting> setting = FromKey(id)) {

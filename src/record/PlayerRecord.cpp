@@ -173,11 +173,12 @@ void PlayerRecord::SetSensitivity(PreferenceStore& prefs, float value) {
     prefs.SetFloat(record::Key(RecordKeyId::Sensitivity).name, value);
 }
 
-float PlayerRecord::FloatSetting(const PreferenceStore& prefs, RecordKeyId id) {
+float PlayerRecord::FloatSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch) {
     const RecordKey& key = record::Key(id);
-    const float stored = prefs.GetFloat(key.name, key.floatDefault);
+    const float fallback = touch ? key.touchFloatDefault : key.floatDefault;
+    const float stored = prefs.GetFloat(key.name, fallback);
     if (std::isnan(stored)) {
-        return key.floatDefault;
+        return fallback;
     }
     return record::HasRange(key) ? std::clamp(stored, key.floatMin, key.floatMax) : stored;
 }
@@ -203,6 +204,14 @@ std::string PlayerRecord::TouchLayoutText(const PreferenceStore& prefs, int slot
 }
 void PlayerRecord::SetTouchLayoutText(PreferenceStore& prefs, int slot, const std::string& text) {
     WriteText(prefs, RecordKeyId::TouchLayout, text, slot);
+}
+
+int PlayerRecord::IntSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch) {
+    const RecordKey& key = record::Key(id);
+    return prefs.GetInt(key.name, touch ? key.touchIntDefault : key.intDefault);
+}
+void PlayerRecord::SetIntSetting(PreferenceStore& prefs, RecordKeyId id, int value) {
+    WriteInt(prefs, id, value);
 }
 
 bool PlayerRecord::SwitchSetting(const PreferenceStore& prefs, RecordKeyId id) {
@@ -248,10 +257,7 @@ void PlayerRecord::SetWindow(PreferenceStore& prefs, const WindowPlace& place) {
 }
 
 float PlayerRecord::RenderScale(const PreferenceStore& prefs, bool touchDevice) {
-    const RecordKey& key = record::Key(RecordKeyId::RenderScale);
-    const float fallback = touchDevice ? key.touchFloatDefault : key.floatDefault;
-    // The store reads a non-finite value as the default, so clamping sees numbers only.
-    return std::clamp(prefs.GetFloat(key.name, fallback), key.floatMin, key.floatMax);
+    return FloatSetting(prefs, RecordKeyId::RenderScale, touchDevice);
 }
 void PlayerRecord::SetRenderScale(PreferenceStore& prefs, float value) {
     SetFloatSetting(prefs, RecordKeyId::RenderScale, value);

@@ -74,8 +74,12 @@ public:
     // A float setting with a range (MouseSensitivity, ZoomSensitivity ...): the stored value kept
     // within the key's range; absent or not a number reads the default. The write stores the value
     // kept within the range too, so the record never holds what the game would not use.
-    static float FloatSetting(const PreferenceStore& prefs, RecordKeyId id);
+    // `touch`: a touch device, which reads the key's touch default.
+    static float FloatSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch = false);
     static void SetFloatSetting(PreferenceStore& prefs, RecordKeyId id, float value);
+    // An int setting as stored (the touch default on a touch device), and its write.
+    static int IntSetting(const PreferenceStore& prefs, RecordKeyId id, bool touch = false);
+    static void SetIntSetting(PreferenceStore& prefs, RecordKeyId id, int value);
     // An on/off setting (InvertY ...): on only when the stored text is "On", off when it is "Off";
     // any other text counts as the key's default.
     static bool SwitchSetting(const PreferenceStore& prefs, RecordKeyId id);
