@@ -3,8 +3,9 @@ option(S30_WERROR "Treat warnings as errors" OFF)
 option(S30_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 add_library(s30_warnings INTERFACE)
-target_compile_options(s30_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                              -Wno-missing-field-initializers)
+# -Wshadow=local is GCC's; the browser build's Clang has no such form.
+target_compile_options(s30_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+                                              -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(S30_WERROR)
   target_compile_options(s30_warnings INTERFACE -Werror)
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, runs every test, then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there too.
+# Installs what is missing, builds with warnings as errors, runs every test, builds the browser
+# version and plays it in headless Chromium, then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,6 +18,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DS30_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 900
+
+echo "== browser build and test"
+bash scripts/web-test.sh
 
 # Optimised like the release build, so the bot's whole campaign stays quick under the sanitizers.
 echo "== sanitizer build"

@@ -11,6 +11,9 @@
 #include "app/RunServices.h"
 #include "app/ScriptFiles.h"
 #include "app/WindowedRun.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "app/bench/BenchmarkRun.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -44,27 +47,66 @@ bool SecondCopy(const DataFolderLock& lock, const std::filesystem::path& folder,
     return true;
 }
 
-int RunGameLogged(const CommandLine& cl) {
+// Everything one run keeps until it ends. It is held on the heap: in the browser the frame loop
+// runs from the page's animation frames after the call that starts it has given up its stack.
+struct GameRun {
+    GameRun(const CommandLine& commandLine, GameConfig gameConfig)
+        : cl(commandLine), config(std::move(gameConfig)), dataFolder(ResolveDataDirectory(cl.dataDir)),
+          lock(dataFolder) {}
+
+    CommandLine cl;
+    GameConfig config;
+    std::filesystem::path dataFolder;
+    DataFolderLock lock;
+    std::unique_ptr<RunServices> services;
+    // The campaign reads the console's answers back rather than printing them.
+    std::ostringstream answers;
+    std::unique_ptr<Console> console;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<FocusPause> focus;
+};
+
+std::ostream& ConsoleOutput(GameRun& run) {
+#ifdef __EMSCRIPTEN__
+    if (!run.cl.headless) {
+        return PageConsoleOutput();
+    }
+#endif
+    return run.cl.campaign ? static_cast<std::ostream&>(run.answers) : std::cout;
+}
+
+std::ostream& ConsoleErrors([[maybe_unused]] GameRun& run) {
+#ifdef __EMSCRIPTEN__
+    if (!run.cl.headless) {
+        return PageConsoleErrors();
+    }
+#endif
+    return std::cerr;
+}
+
+int RunGameLogged(const CommandLine& commandLine) {
     std::string error;
-    const std::string configPath =
-        cl.configFile.empty() ? (GameFilesRoot() / "data" / "config.json").string() : cl.configFile;
+    const std::string configPath = commandLine.configFile.empty()
+                                       ? (GameFilesRoot() / "data" / "config.json").string()
+                                       : commandLine.configFile;
     auto config = LoadGameConfig(configPath, error);
     if (!config) {
         std::cerr << "strike30: configuration: " << error << "\n";
         return 2;
     }
-    if (const std::string refusal = BenchmarkRun::Refusal(cl); !refusal.empty()) {
+    if (const std::string refusal = BenchmarkRun::Refusal(commandLine); !refusal.empty()) {
         std::cerr << "strike30: " << refusal << "\n";
         return 2;
     }
-    const std::filesystem::path dataFolder = ResolveDataDirectory(cl.dataDir);
+    auto run = std::make_unique<GameRun>(commandLine, std::move(*config));
+    const CommandLine& cl = run->cl;
     spdlog::info("started {}; game files in {}, record in {}", cl.headless ? "headless" : "in a window",
-                 GameFilesRoot().string(), dataFolder.string());
-    const DataFolderLock lock(dataFolder);
-    if (SecondCopy(lock, dataFolder, !cl.headless)) {
+                 GameFilesRoot().string(), run->dataFolder.string());
+    if (SecondCopy(run->lock, run->dataFolder, !cl.headless)) {
         return 1;
     }
-    RunServices services(cl, *config);
+    run->services = std::make_unique<RunServices>(cl, run->config);
+    RunServices& services = *run->services;
     if (!services.error().empty()) {
         std::cerr << "strike30: " << services.error() << "\n";
         return 2;
@@ -72,13 +114,14 @@ int RunGameLogged(const CommandLine& cl) {
     Engine& engine = services.engine();
     PreferenceStore& prefs = services.prefs();
 
-    // The campaign reads the console's answers back rather than printing them.
-    std::ostringstream answers;
-    Console console(cl.campaign ? static_cast<std::ostream&>(answers) : std::cout, std::cerr);
-    AppContext context{engine, console, prefs};
+    run->console = std::make_unique<Console>(ConsoleOutput(*run), ConsoleErrors(*run));
+    Console& console = *run->console;
+    std::ostringstream& answers = run->answers;
+    run->context.reset(new AppContext{engine, console, prefs});
+    AppContext& context = *run->context;
     context.headless = cl.headless;
-    FocusPause focus(engine, prefs);
-    context.focus = &focus;
+    run->focus = std::make_unique<FocusPause>(engine, prefs);
+    context.focus = run->focus.get();
     context.bot = &services.bot();
     context.runFrame = [&engine] { engine.Frame(1.0 / 60.0); };
     RegisterAllCommands(context);
@@ -136,6 +179,10 @@ int RunGameLogged(const CommandLine& cl) {
 } // namespace
 
 int RunGame(const CommandLine& cl) {
+#ifdef __EMSCRIPTEN__
+    // A page has no files to keep a log in: its standard error is the browser's console.
+    return RunGameLogged(cl);
+#else
     spdlog::level::level_enum logLevel = spdlog::level::info;
     LogFile::ParseLevel(cl.logLevel, logLevel);
     const LogFile log(ResolveStateDirectory() / "strike30.log", logLevel);
@@ -145,6 +192,7 @@ int RunGame(const CommandLine& cl) {
     const int status = RunGameLogged(cl);
     spdlog::info("run ended with exit status {}", status);
     return status;
+#endif
 }
 
 } // namespace s30

@@ -29,7 +29,7 @@ std::optional<double> PeakMemory::Parse(std::string_view status) {
         long long kilobytes = 0;
         const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), kilobytes);
         if (error != std::errc() || kilobytes < 0 ||
-            std::string_view(rest, line.data() + line.size()) != " kB") {
+            std::string_view(rest, std::size_t(line.data() + line.size() - rest)) != " kB") {
             return std::nullopt;
         }
         return double(kilobytes) / 1024.0;

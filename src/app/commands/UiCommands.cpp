@@ -165,6 +165,12 @@ void RegisterUiCommands(AppContext& c) {
         const RectTransform& rect = Require<RectTransform>(ResolvePath(c.engine, a[0]), "rect transform");
         c.console.Print(FormatVec3({rect.anchoredPosition, 0.0f}));
     });
+    con.Register("rect", "rect PATH", [&c](const CommandArgs& a) {
+        a.Expect(1, 1, "rect PATH");
+        const UiRect rect = Require<RectTransform>(ResolvePath(c.engine, a[0]), "rect transform").Rect();
+        c.console.Print(FormatFloat(rect.x) + " " + FormatFloat(rect.y) + " " + FormatFloat(rect.width) +
+                        " " + FormatFloat(rect.height));
+    });
     con.Register("scale", "scale PATH", [&c](const CommandArgs& a) {
         a.Expect(1, 1, "scale PATH");
         c.console.Print(FormatVec3(ResolvePath(c.engine, a[0]).transform.localScale));

@@ -1,6 +1,7 @@
 #include "platform/assets/AssetRegistry.h"
 
 #include "platform/assets/ImageFile.h"
+#include "platform/assets/OggReader.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/WavReader.h"
 #include "platform/os/GameFiles.h"
@@ -87,14 +88,18 @@ const SoundData* AssetRegistry::Sound(std::string_view path) {
         return it->second.get();
     }
     std::string key(path);
+    // A sound is a WAV, or an Ogg Vorbis file where the build ships its sounds compressed.
     std::filesystem::path file = root / (key + ".wav");
-    std::unique_ptr<SoundData> sound;
     std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && std::filesystem::exists(root / (key + ".ogg"), ec)) {
+        file = root / (key + ".ogg");
+    }
+    std::unique_ptr<SoundData> sound;
     if (!std::filesystem::exists(file, ec)) {
         ReportOnce("sound:" + key, "no sound \"" + key + "\" (" + file.string() + ")");
     } else {
         auto loaded = std::make_unique<SoundData>();
-        std::string problem = WavReader::Read(file, *loaded,
+        std::string problem = SoundFile::Read(file, *loaded,
                                               content == Content::ShapesOnly ? WavReader::Samples::LengthOnly
                                                                              : WavReader::Samples::Read);
         if (problem.empty()) {
@@ -118,7 +123,8 @@ bool AssetRegistry::Exists(std::string_view path) const {
     std::error_code ec;
     std::string key(path);
     return std::filesystem::is_regular_file(root / (key + ".png"), ec) ||
-           std::filesystem::is_regular_file(root / (key + ".wav"), ec);
+           std::filesystem::is_regular_file(root / (key + ".wav"), ec) ||
+           std::filesystem::is_regular_file(root / (key + ".ogg"), ec);
 }
 
 } // namespace s30

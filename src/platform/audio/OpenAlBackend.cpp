@@ -7,7 +7,7 @@
 
 #include <AL/alext.h>
 
-#include "platform/assets/WavReader.h"
+#include "platform/assets/OggReader.h"
 
 namespace s30 {
 
@@ -89,7 +89,7 @@ void OpenAlBackend::DestroyVoice(VoiceHandle voice) {
 }
 
 bool OpenAlBackend::ReadSamples(const SoundData& clip, SoundData& out) {
-    const std::string problem = WavReader::Read(clip.file, out);
+    const std::string problem = SoundFile::Read(clip.file, out);
     if (!problem.empty() || out.channels != clip.channels || out.sampleRate != clip.sampleRate) {
         // The file changed or broke since its shape was read: the clip stays silent.
         std::fprintf(stderr, "audio: cannot read sound %s\n",

@@ -136,6 +136,13 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             ReportPause(true);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             ReportPause(false);
+#ifdef __EMSCRIPTEN__
+        } else if (event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            // A page put away (another tab, the phone's home screen) may keep its focus.
+            ReportPause(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_SHOWN) {
+            ReportPause(false);
+#endif
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                    event.window.event == SDL_WINDOWEVENT_RESIZED) {
             UpdateScreen();

@@ -15,6 +15,16 @@ namespace s30 {
 namespace fs = std::filesystem;
 namespace {
 
+// Never replaces a file, even one that appears between the caller's check and the move.
+bool MoveWithoutReplacing(const fs::path& source, const fs::path& target) {
+#ifdef __EMSCRIPTEN__
+    // The page is the only writer of its in-memory file system, so the caller's check still holds.
+    return ::rename(source.c_str(), target.c_str()) == 0;
+#else
+    return ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+#endif
+}
+
 std::string ErrnoText(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -70,9 +80,7 @@ MoveAsideResult MoveAside(const fs::path& database, const std::string& label) {
             if (!EntryExists(sources[i])) {
                 continue;
             }
-            // RENAME_NOREPLACE keeps the promise never to replace a file even if one appears meanwhile.
-            if (::renameat2(AT_FDCWD, sources[i].c_str(), AT_FDCWD, targets[i].c_str(), RENAME_NOREPLACE) !=
-                0) {
+            if (!MoveWithoutReplacing(sources[i], targets[i])) {
                 result.error = ErrnoText("cannot move aside", sources[i]);
                 return result;
             }

@@ -1,5 +1,9 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/prefs/RecordCheck.h"
 #include "platform/prefs/RecordEntries.h"
 #include "platform/prefs/RecordFiles.h"
@@ -230,6 +234,10 @@ void SqlitePreferenceStore::SafePoint() {
     if (backupStale || !EntryExists(backupPath)) {
         RefreshBackup();
     }
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: the page copies them into the browser's storage now.
+    emscripten_run_script("if (Module.s30SyncRecord) Module.s30SyncRecord();");
+#endif
 }
 
 void SqlitePreferenceStore::Checkpoint() {

@@ -3,7 +3,7 @@
 // one draw call from one streamed vertex buffer and the one atlas texture, so a fight's hundreds of
 // sparks, puffs and holes cost the software renderer one state change and one call. Quads beyond
 // kMaxQuads are dropped (the effect pools never hold that many).
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>

@@ -1,8 +1,24 @@
 #include "platform/render/FontFinder.h"
 
+#ifdef __EMSCRIPTEN__
+#include <filesystem>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace s30 {
+
+#ifdef __EMSCRIPTEN__
+// The browser has no fonts to search: the page's data bundles one face that has every character.
+std::optional<std::string> FindFontFile(const std::string& family, char32_t, std::string& error) {
+    const std::string bundled = "/fonts/DejaVuSans.ttf";
+    if (!std::filesystem::exists(bundled)) {
+        error = "the bundled font " + bundled + " (for \"" + family + "\") is missing from the page's data";
+        return std::nullopt;
+    }
+    return bundled;
+}
+#else
 
 std::optional<std::string> FindFontFile(const std::string& family, char32_t mustHave, std::string& error) {
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -35,5 +51,6 @@ std::optional<std::string> FindFontFile(const std::string& family, char32_t must
     FcConfigDestroy(config);
     return file;
 }
+#endif
 
 } // namespace s30

@@ -2,7 +2,7 @@
 // The off-screen framebuffer every frame is drawn into and then copied to the window. Keeping the
 // frame there means a screenshot can read the last rendered frame at any time, whatever the
 // window system did with its buffers after the swap.
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>

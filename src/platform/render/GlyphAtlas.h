@@ -4,7 +4,7 @@
 // it reads as white with the coverage in alpha; the vertex colour tints it. When full, the owner clears it
 // (every glyph is dropped, the white block stays) and the generation count goes up so stale layouts can be
 // noticed.
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <glm/glm.hpp>
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshId.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <vector>
 
 namespace s30 {

@@ -5,7 +5,7 @@
 // attribute and output locations, texture(), no implicit int/float conversions.
 #include "platform/render/Window.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <memory>
 #include <string>
 #include <string_view>

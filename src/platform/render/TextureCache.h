@@ -6,7 +6,7 @@
 // * 4, or a file that no longer decodes) gets no texture and one message on standard error.
 #include "platform/assets/ImageData.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlHeaders.h"
 #include <string>
 #include <unordered_map>
 #include <unordered_set>

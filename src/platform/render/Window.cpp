@@ -1,7 +1,7 @@
 #include "platform/render/Window.h"
 
+#include "platform/render/GlHeaders.h"
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 namespace s30 {
 
@@ -51,11 +51,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     std::unique_ptr<Window> result(new Window(window, context, settings.api));
+#ifndef __EMSCRIPTEN__
     if (!es && epoxy_gl_version() < 33) {
         error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
                 std::to_string(epoxy_gl_version() % 10) + "; 3.3 is needed";
         return nullptr;
     }
+#endif
     result->SetVsync(settings.vsync);
     return result;
 }

@@ -22,7 +22,11 @@ struct WindowSettings {
     bool fullscreen = false;
     bool vsync = true;
     bool hidden = false; // for off-screen checks that still need a context
+#ifdef __EMSCRIPTEN__
+    GlApi api = GlApi::Es30; // the browser offers WebGL 2 only
+#else
     GlApi api = GlApi::Core33;
+#endif
 };
 
 class Window {

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/ImageFile.h"
+#include "platform/assets/OggReader.h"
 #include "platform/assets/WavReader.h"
 
 #include <cstdlib>
@@ -26,6 +27,7 @@ protected:
         fs::copy_file(fs::path(S30_ASSET_ROOT) / "Graphics/GamePlay/Tick.png",
                       dir / "root/Graphics/Tick.png");
         fs::copy_file(fs::path(S30_ASSET_ROOT) / "Sounds/UI/Click.wav", dir / "root/Sounds/Click.wav");
+        fs::copy_file(fs::path(S30_ASSET_TEST_DATA) / "Click.ogg", dir / "root/Sounds/Compressed.ogg");
         std::ofstream(dir / "root/Graphics/Broken.png") << "not a png";
         std::ofstream(dir / "root/Sounds/Broken.wav") << "not a wav";
         fs::copy_file(fs::path(S30_ASSET_ROOT) / "Graphics/GamePlay/Tick.png", dir / "Outside.png");
@@ -87,6 +89,27 @@ TEST_F(RegistryFixture, ShapesOnlyHoldsNoContentButNamesFilesThatGiveIt) {
     s30::SoundData read;
     ASSERT_EQ(s30::WavReader::Read(sound->file, read), "");
     EXPECT_EQ(read.samples, click.samples);
+}
+
+TEST_F(RegistryFixture, ASoundShippedCompressedLoadsAndAWavBesideItWins) {
+    AssetRegistry registry(dir / "root");
+    const s30::SoundData* compressed = registry.Sound("Sounds/Compressed");
+    ASSERT_NE(compressed, nullptr);
+    EXPECT_EQ(compressed->name, "Compressed");
+    EXPECT_FALSE(compressed->samples.empty());
+    EXPECT_TRUE(registry.Exists("Sounds/Compressed"));
+    // Read for its shape only, it names the file its samples come from, which gives them.
+    AssetRegistry shapes(dir / "root", AssetRegistry::Content::ShapesOnly);
+    const s30::SoundData* shape = shapes.Sound("Sounds/Compressed");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_TRUE(shape->samples.empty());
+    EXPECT_EQ(shape->Frames(), compressed->Frames());
+    s30::SoundData later;
+    ASSERT_EQ(s30::SoundFile::Read(shape->file, later), "");
+    EXPECT_EQ(later.samples, compressed->samples);
+    // Beside a WAV an Ogg file is never read: this one would fail.
+    std::ofstream(dir / "root/Sounds/Click.ogg") << "not an ogg";
+    EXPECT_NE(registry.Sound("Sounds/Click"), nullptr);
 }
 
 TEST_F(RegistryFixture, AbsentAndCorruptFilesGiveNullAndOneMessageEach) {
