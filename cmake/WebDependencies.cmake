@@ -31,6 +31,17 @@ s30_web_library(SQLite::SQLite3 INCLUDES ${S30_WEB_INCLUDE} LIBS ${S30_WEB_LIB}/
 s30_web_library(nlohmann_json::nlohmann_json INCLUDES ${S30_WEB_INCLUDE})
 s30_web_library(CLI11::CLI11 INCLUDES ${S30_WEB_INCLUDE})
 s30_web_library(Threads::Threads)
+s30_web_library(PkgConfig::ALSA) # the browser's audio needs no quieting
+# Header-only libraries come from the desktop's own Debian packages, each folder linked into a
+# folder of its own (the system's include folder itself must stay out of a WebAssembly build).
+set(S30_WEB_HEADERS ${PROJECT_BINARY_DIR}/web-headers)
+file(MAKE_DIRECTORY ${S30_WEB_HEADERS})
+foreach(folder spdlog fmt)
+  file(CREATE_LINK /usr/include/${folder} ${S30_WEB_HEADERS}/${folder} SYMBOLIC)
+endforeach()
+# Debian's spdlog formats through the external fmt; both are used in their header-only forms.
+s30_web_library(spdlog::spdlog INCLUDES ${S30_WEB_HEADERS})
+set_target_properties(spdlog::spdlog PROPERTIES INTERFACE_COMPILE_DEFINITIONS "FMT_HEADER_ONLY")
 set(GLM_INCLUDE_DIR ${S30_WEB_INCLUDE})
 
 # Debian's stb is a shared library of the implementations; here they are compiled into the game.

@@ -1,5 +1,16 @@
 #include "platform/audio/SoundLibraryMessages.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace s30 {
+
+// The browser's audio prints nothing of its own to quiet.
+void QuietSoundLibraries(const std::filesystem::path&) {}
+
+} // namespace s30
+
+#else
+
 #include <alsa/asoundlib.h>
 #include <cstdarg>
 #include <cstdio>
@@ -36,3 +47,5 @@ void QuietSoundLibraries(const std::filesystem::path& logFolder) {
 }
 
 } // namespace s30
+
+#endif
