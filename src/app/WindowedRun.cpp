@@ -65,9 +65,11 @@ private:
     MouseCapture mouse;
     FullscreenKeys fullscreen;
     SDL_Window* window;
+#ifndef __EMSCRIPTEN__
     // Benchmarks run as fast as they can, whatever the record's frame cap.
     bool paced;
     FramePacer pacer;
+#endif
     Uint64 last = 0;
     double frequency = 1.0;
 };
@@ -79,7 +81,10 @@ WindowedLoop::WindowedLoop(RunServices& services, Console& c, AppContext& ctx, c
                 ResolveDataDirectory(cl.dataDir) / "screenshots"),
       mouse(engine, kits.input(), overlay),
       fullscreen(kits.glRenderer()->GetWindow(), kits.input(), context.prefs),
-      window(kits.glRenderer()->GetWindow().SdlWindow()), paced(cl.bench.empty()) {
+      window(kits.glRenderer()->GetWindow().SdlWindow()) {
+#ifndef __EMSCRIPTEN__
+    paced = cl.bench.empty();
+#endif
     if (HasAutoexec()) {
         scripts.AddLine(kAutoexecLine);
     }
