@@ -83,7 +83,8 @@ public:
     template <class T> T* GetComponent() const {
         for (const auto& c : components) {
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                const Component& component = *c; // typeid of a plain reference: nothing to evaluate
+                if (typeid(component) == typeid(T)) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
