@@ -51,7 +51,7 @@ cmake --build build-web/host -j "$jobs" --target s30_assets_data s30_level_nav
 echo "== browser build (build-web)"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=$build_type -DS30_WERROR=ON -DS30_WEB_DEPS="$deps" \
   -DS30_HOST_BUILD="$root/build-web/host" >/dev/null
-cmake --build build-web -j "$jobs" --target strike30
+cmake --build build-web -j "$jobs" --target s30_page
 # The browser test finds puppeteer-core beside the page it tests.
 ln -sfn "$node_dir/node_modules" build-web/node_modules
 echo "build-web: the page is build-web/index.html (scripts/play.sh --web serves it)"

@@ -55,7 +55,12 @@ export function serveFolder(folder, port = 0, host = '127.0.0.1') {
     server.listen(port, host, () => {
       const address = server.address();
       const shown = address.family === 'IPv6' ? `[${address.address}]` : address.address;
-      resolve({ url: `http://${shown}:${address.port}/`, close: () => server.close() });
+      // stop() also drops the connections a browser keeps open.
+      const stop = () => new Promise((done) => {
+        server.close(() => done());
+        server.closeAllConnections();
+      });
+      resolve({ url: `http://${shown}:${address.port}/`, stop });
     });
   });
 }

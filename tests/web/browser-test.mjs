@@ -1,8 +1,9 @@
 // The browser build played in headless Chromium as a phone in landscape: the page loads, the main
 // menu and the mission selection are tapped through by touch, the first seconds of mission 1 are
 // played by touch (the stick moves the player, the look area turns the view, Fire fires), the bot
-// wins the mission, and a reload finds the stars and Gold kept in the browser's storage. Each step
-// is checked through the page's console entry and leaves a screenshot.
+// wins the mission, a reload finds the stars and Gold kept in the browser's storage, and with the
+// server gone the installed page still plays from its service worker. Each step is checked through
+// the page's console entry and leaves a screenshot.
 //   node tests/web/browser-test.mjs BUILD_WEB_DIR SCREENSHOT_DIR
 import { createRequire } from 'node:module';
 import assert from 'node:assert/strict';
@@ -126,9 +127,13 @@ async function openPage() {
   });
   const started = Date.now();
   await page.goto(server.url, { waitUntil: 'load' });
+  await waitForMenu();
+  return (Date.now() - started) / 1000;
+}
+
+async function waitForMenu() {
   await waitFor('the console entry', () => page.evaluate(() => !!(window.Module && window.Module.calledRun)), 60);
   await waitFor('the main menu', async () => (await run('scene')) === '1' && (await run('active MenuUI/Play')) === '1', 60);
-  return (Date.now() - started) / 1000;
 }
 
 let exitCode = 1;
@@ -204,6 +209,19 @@ try {
     assert.notEqual(after, before, `the ammunition stayed "${before}" (${effects})`);
   });
 
+  // A figure for the notes, not a check: the browser's frames in play (one game frame each).
+  const fps = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const tick = (now) => {
+      frames++;
+      if (now - start < 5000) requestAnimationFrame(tick);
+      else resolve((frames * 1000) / (now - start));
+    };
+    requestAnimationFrame(tick);
+  }));
+  console.log(`     frames per second in mission 1: ${fps.toFixed(1)}`);
+
   let goldBefore;
   await step('the bot wins the mission', async () => {
     goldBefore = await run('pref get Gold');
@@ -233,6 +251,36 @@ try {
     assert.equal(await run('pref get Gold'), gold);
     await shot('9-after-reload');
   });
+  await step('the page is installable and plays offline', async () => {
+    const manifest = await page.evaluate(async () => {
+      const response = await fetch(document.querySelector('link[rel=manifest]').href);
+      return response.json();
+    });
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'landscape');
+    for (const icon of manifest.icons) {
+      const size = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, icon.src);
+      assert.equal(size, icon.sizes, `icon ${icon.src}`);
+    }
+    await waitFor('the offline copy', () => page.evaluate(async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const names = (await caches.keys()).filter((name) => name.startsWith('strike30-'));
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
+    }), 60);
+    const gold = await run('pref get Gold');
+    // No server and no network: the page, the game and its data come from the worker's cache.
+    await server.stop();
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await waitForMenu();
+    assert.equal(await run('pref get Gold'), gold);
+    await shot('10-offline');
+  });
   exitCode = 0;
 } catch (error) {
   console.log('--- the page said:');
@@ -240,7 +288,7 @@ try {
   if (page) await shot('failure').catch(() => {});
 } finally {
   await browser.close();
-  server.close();
+  await server.stop();
   fs.rmSync(profile, { recursive: true, force: true });
 }
 console.log(`browser: ${results.passed} passed, ${results.failed} failed`);

@@ -65,6 +65,11 @@
   fitCanvas();
   window.addEventListener('resize', fitCanvas);
 
+  // The service worker keeps the game for offline play (browsers run it on https and localhost).
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.log('strike30: no offline copy:', error.message));
+  }
+
   // A page put away may never come back: the game pauses as on a lost focus, which brings the
   // record to a safe point and so into the browser's storage.
   function pageHidden() {

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#ifndef __EMSCRIPTEN__
 #include <linux/capability.h>
+#endif
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -18,6 +20,7 @@ namespace s30::test {
 namespace fs = std::filesystem;
 namespace {
 
+#ifndef __EMSCRIPTEN__ // the browser build's tests run under Node, which has no capabilities to lower
 constexpr unsigned overrideCapabilities = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
 
 struct Capabilities {
@@ -31,6 +34,7 @@ bool GetCapabilities(Capabilities& caps) {
 bool SetCapabilities(Capabilities& caps) {
     return syscall(SYS_capset, &caps.header, caps.data) == 0;
 }
+#endif
 
 } // namespace
 
@@ -52,19 +56,23 @@ TempDirectory::~TempDirectory() {
 }
 
 WithoutPermissionOverride::WithoutPermissionOverride() {
+#ifndef __EMSCRIPTEN__
     Capabilities caps;
     if (GetCapabilities(caps) && (caps.data[0].effective & overrideCapabilities) != 0) {
         caps.data[0].effective &= ~overrideCapabilities;
         lowered = SetCapabilities(caps);
     }
+#endif
 }
 
 WithoutPermissionOverride::~WithoutPermissionOverride() {
+#ifndef __EMSCRIPTEN__
     Capabilities caps;
     if (lowered && GetCapabilities(caps)) {
         caps.data[0].effective |= overrideCapabilities & caps.data[0].permitted;
         SetCapabilities(caps);
     }
+#endif
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {

@@ -31,7 +31,7 @@ public:
     WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
 
 private:
-    bool lowered = false;
+    [[maybe_unused]] bool lowered = false; // always false where there are no capabilities (Node)
 };
 
 // Limits the size of every file the process writes, as a full disk does, while it lives (SIGXFSZ
