@@ -27,6 +27,8 @@ for file in strike30.wasm strike30.data strike30.js index.html page.js; do
 done
 echo "web: download $total bytes compressed in all"
 echo "web: the record's tests under Node"
+# Debian's emcc finds its JavaScript optimiser's modules (acorn) only through NODE_PATH.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 cmake --build build-web -j "${S30_JOBS:-$(nproc)}" --target s30_node_tests >>build-web/build.log 2>&1 ||
   { tail -40 build-web/build.log; echo "web: the tests under Node failed to build"; exit 1; }
 ctest --test-dir build-web --output-on-failure

@@ -95,8 +95,15 @@ async function centreOf(widget) {
   return { x: (x + w / 2) * scale, y: (y + h / 2) * scale };
 }
 
+// A tap where the widget has come to rest (panels slide in).
 async function tap(widget) {
-  const at = await centreOf(widget);
+  let at = await centreOf(widget);
+  for (let tries = 0; tries < 30; tries++) {
+    await sleep(200);
+    const again = await centreOf(widget);
+    if (Math.abs(again.x - at.x) < 0.5 && Math.abs(again.y - at.y) < 0.5) break;
+    at = again;
+  }
   await page.touchscreen.tap(at.x, at.y);
   await sleep(150);
 }
