@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <limits>
 
+#ifndef __EMSCRIPTEN__ // the browser's OpenAL has no extensions header
 #include <AL/alext.h>
+#endif
 
 #include "platform/assets/OggReader.h"
 
@@ -34,8 +36,10 @@ OpenAlBackend::OpenAlBackend(const char* deviceName) {
                                  ALCint(kMonoVoices),
                                  ALC_STEREO_SOURCES,
                                  ALCint(kStereoVoices),
+#ifndef __EMSCRIPTEN__ // the browser's OpenAL has no effect sends, and refuses an attribute it does not know
                                  ALC_MAX_AUXILIARY_SENDS,
                                  0,
+#endif
                                  0};
     context = alcCreateContext(device, attributes);
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
