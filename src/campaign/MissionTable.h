@@ -2,13 +2,14 @@
 // The campaign: every mission as one row. A row holds all a mission is made of: the briefing typed
 // out on the selection screen, the three star terms and the rewards, the clock's starting time, the
 // enemy group (its size, and the zone the level generator places it in), how well its enemies fight,
-// the lighting it is played in, and where the player starts. The mission count is the table's
-// length; the level generator reads this table through tools/missionexport, and a test checks the
-// committed level file against it.
+// the lighting it is played in, the colours of its ground and walls, and where the player starts. The mission
+// count is the table's length; the level generator reads this table through tools/missionexport, and a test
+// checks the committed level file against it.
 #include <array>
 #include <string_view>
 
 #include "platform/fps/EnemySkill.h"
+#include "platform/level/SurfacePalette.h"
 #include "platform/render/LightingLook.h"
 
 namespace s30 {
@@ -54,6 +55,7 @@ struct Mission {
     MissionGroup group;
     EnemySkill skill;
     LightingLook look = LightingLook::Noon;
+    SurfacePalette palette = SurfacePalette::Desert;
     GroundPoint spawn;
 };
 
@@ -68,6 +70,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 2, .zone = {-76.0f, -4.0f, -50.0f, 16.0f}, .where = "the west checkpoint"},
      .skill = {.level = 0 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Desert,
      .spawn = {-64.0f, -30.0f}},
     {.number = 2,
      .briefing = "CLEAR YOUR AREA BY KILLING ALL THE TERRORISTS ON YOUR WAY.",
@@ -78,6 +81,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the south-west streets of the town"},
      .skill = {.level = 1 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Clay,
      .spawn = {-62.0f, 30.0f}},
     {.number = 3,
      .briefing = "FIGHT FOR THE SECURITY OF YOUR CITY AND MAKE YOUR PEOPLE SAFE.",
@@ -87,6 +91,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 3, .zone = {68.0f, -16.0f, 96.0f, 22.0f}, .where = "the depot's loading yard"},
      .skill = {.level = 2 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Dust,
      .spawn = {58.0f, -16.0f}},
     {.number = 4,
      .briefing = "THEY WANT TO DESTROY YOUR PEACE, TEACH THEM LESSON WITH BULLETS.",
@@ -95,6 +100,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 3, .zone = {-10.5f, 9.5f, 10.5f, 22.5f}, .where = "inside the headquarters"},
      .skill = {.level = 3 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Steppe,
      .spawn = {0.0f, -36.0f}},
     {.number = 5,
      .briefing = "DON'T LET THEM GO OUT OF YOUR SIGHT, CATCH AND PARCEL THEM TO HELL.",
@@ -109,6 +115,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the farmhouse at the west end of the field"},
      .skill = {.level = 4 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Desert,
      .spawn = {-70.0f, -46.0f}},
     {.number = 6,
      .briefing = "YOUR PEOPLE ARE LOOKING FOR A FEARLESS HERO. FIGHT FOR THEM.",
@@ -120,6 +127,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the market square and the streets round it"},
      .skill = {.level = 5 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Clay,
      .spawn = {-20.0f, 34.0f}},
     {.number = 7,
      .briefing = "DESTROY ALL DEADLY TERRORISTS AND SHOW THEM YOUR GUN POWER.",
@@ -134,6 +142,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "between the shipping containers"},
      .skill = {.level = 6 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Dust,
      .spawn = {44.0f, 22.0f}},
     {.number = 8,
      .briefing = "FIGHT LIKE A SPECIAL FORCES HERO AND MAKE YOUR NATION PROUD.",
@@ -145,6 +154,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the compound's north-east yard and garage"},
      .skill = {.level = 7 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Steppe,
      .spawn = {22.0f, 37.0f}},
     {.number = 9,
      .briefing = "THEY ARE BACK WITH EXTRA FORCE, IT'S TIME TO SHOW YOUR STRENGTH.",
@@ -154,6 +164,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 5, .zone = {-96.0f, -38.0f, -70.0f, -8.0f}, .where = "the fuel depot"},
      .skill = {.level = 8 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Desert,
      .spawn = {-54.0f, -26.0f}},
     {.number = 10,
      .briefing = "IT'S A WAR OF GUN VS GUN, PROVE YOURSELF A BRAVE GUNFIGHTER.",
@@ -163,6 +174,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 6, .zone = {4.0f, 40.0f, 40.0f, 96.0f}, .where = "the east side of the town"},
      .skill = {.level = 9 / 29.0f},
      .look = LightingLook::Night,
+     .palette = SurfacePalette::Clay,
      .spawn = {20.0f, 34.0f}},
     {.number = 11,
      .briefing = "SHOW YOUR GUN SKILLS AND UNLIMITED COMBAT POWER AGAINST THESE MONSTERS.",
@@ -171,6 +183,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 6, .zone = {57.0f, 74.0f, 83.0f, 89.0f}, .where = "the north warehouse"},
      .skill = {.level = 10 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Dust,
      .spawn = {45.0f, 72.0f}},
     {.number = 12,
      .briefing = "DON'T LET THEM RUIN YOUR COUNTRY, FIGHT TILL YOUR LAST BREATH.",
@@ -181,6 +194,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the huts and berms in the middle of the field"},
      .skill = {.level = 11 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Steppe,
      .spawn = {-22.0f, -40.0f}},
     {.number = 13,
      .briefing = "JOIN SPECIAL FORCES SQUAD AND BEAT THESE BEASTS.",
@@ -191,6 +205,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the compound's south yard and barracks"},
      .skill = {.level = 12 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Desert,
      .spawn = {-38.0f, -8.0f}},
     {.number = 14,
      .briefing = "RESTORE YOUR COUNTRY'S PEACE BY CLEARING IT FROM TERRORISTS.",
@@ -200,6 +215,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 8, .zone = {-96.0f, 2.0f, -70.0f, 34.0f}, .where = "the motor pool"},
      .skill = {.level = 13 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Clay,
      .spawn = {-60.0f, -6.0f}},
     {.number = 15,
      .briefing = "NO TIME TO STAY IDLE! JUST SHOOT, KILL & DESTROY.",
@@ -210,6 +226,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the narrow alleys of the old town"},
      .skill = {.level = 14 / 29.0f},
      .look = LightingLook::Night,
+     .palette = SurfacePalette::Dust,
      .spawn = {-96.0f, 36.0f}},
     {.number = 16,
      .briefing = "IT'S ALL ABOUT SHOOTING STRATEGY AND SKILLS, DON'T LET YOURSELF LOSE.",
@@ -218,6 +235,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 9, .zone = {44.0f, -22.0f, 98.0f, 30.0f}, .where = "the whole depot yard"},
      .skill = {.level = 15 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Steppe,
      .spawn = {40.0f, -26.0f}},
     {.number = 17,
      .briefing = "RAISE YOUR COURAGE AND BE A BATTLEFIELD COMMANDO WARRIOR.",
@@ -228,6 +246,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the compound, entered from the east gate"},
      .skill = {.level = 16 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Desert,
      .spawn = {40.0f, 0.0f}},
     {.number = 18,
      .briefing = "GET YOUR HANDS DIRTY WITH THEIR BLOOD AND PROTECT YOUR PEOPLE.",
@@ -238,6 +257,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the east end of the field and the barn"},
      .skill = {.level = 17 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Clay,
      .spawn = {34.0f, -42.0f}},
     {.number = 19,
      .briefing = "YOU ARE THE ONLY HOPE OF YOUR NATION, DON'T BREAK THEIR TRUST.",
@@ -246,6 +266,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 10, .zone = {-62.0f, 40.0f, 4.0f, 92.0f}, .where = "the heart of the town"},
      .skill = {.level = 18 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Dust,
      .spawn = {-30.0f, 98.0f}},
     {.number = 20,
      .briefing = "STRIKE BACK WITH UNLIMITED POWER AND CRUSH THEM ALL WITH SNIPER RIFLES.",
@@ -256,6 +277,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the long field, from the sniper bunker"},
      .skill = {.level = 19 / 29.0f},
      .look = LightingLook::Night,
+     .palette = SurfacePalette::Steppe,
      .spawn = {-92.0f, -62.0f}},
     {.number = 21,
      .briefing = "MAKE A COME BACK AND THIS TIME WITH DOUBLE POWER, PARCEL THEM TO HELL.",
@@ -266,6 +288,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the containers and the east warehouse"},
      .skill = {.level = 20 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Desert,
      .spawn = {96.0f, 22.0f}},
     {.number = 22,
      .briefing = "HAVE FAITH IN YOURSELF AND YOUR FORCES, FIGHT TO SURVIVE IN BATTLEGROUND.",
@@ -277,6 +300,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the huts and broken walls west of the compound"},
      .skill = {.level = 21 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Clay,
      .spawn = {-34.0f, -40.0f}},
     {.number = 23,
      .briefing = "MAKE THIS WAR THEIR LAST WAR AND SECURE YOUR CITY PERMANENTLY.",
@@ -289,6 +313,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 12, .zone = {-98.0f, 40.0f, -30.0f, 98.0f}, .where = "the west half of the town"},
      .skill = {.level = 22 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Dust,
      .spawn = {-40.0f, 34.0f}},
     {.number = 24,
      .briefing = "ENJOY BREATHTAKING ADVENTURE OF HEADSHOTS AND BLOW THEIR HEADS.",
@@ -303,6 +328,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the compound, entered from the west gate"},
      .skill = {.level = 23 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Steppe,
      .spawn = {-38.0f, 16.0f}},
     {.number = 25,
      .briefing = "AIM, FIRE AND SHOOT TO KILL TILL THE LAST MAN STANDING IN BATTLEGROUND.",
@@ -314,6 +340,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the whole field, from its south edge"},
      .skill = {.level = 24 / 29.0f},
      .look = LightingLook::Night,
+     .palette = SurfacePalette::Desert,
      .spawn = {0.0f, -98.0f}},
     {.number = 26,
      .briefing = "DON'T LET YOUR CITY TO BECOME A BATTLEFIELD, MAKE IT HOME FOR YOUR PEOPLE.",
@@ -327,6 +354,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
      .group = {.enemies = 13, .zone = {44.0f, 20.0f, 98.0f, 96.0f}, .where = "the north of the depot"},
      .skill = {.level = 25 / 29.0f},
      .look = LightingLook::Morning,
+     .palette = SurfacePalette::Clay,
      .spawn = {45.0f, 25.0f}},
     {.number = 27,
      .briefing = "DON'T LET ESCAPE ANY SINGLE TARGET, BEAT THEM ALL WITH YOUR MODERN GUNS.",
@@ -338,6 +366,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the town along the main street"},
      .skill = {.level = 26 / 29.0f},
      .look = LightingLook::Noon,
+     .palette = SurfacePalette::Dust,
      .spawn = {0.0f, 97.0f}},
     {.number = 28,
      .briefing = "LIVE LIFE OF AN ARMY COMMANDO AND SPECIAL FORCES MEMBER, CLEAR THE ENTIRE AREA.",
@@ -349,6 +378,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the checkpoint, fuel depot and motor pool"},
      .skill = {.level = 27 / 29.0f},
      .look = LightingLook::Overcast,
+     .palette = SurfacePalette::Steppe,
      .spawn = {-36.0f, -2.0f}},
     {.number = 29,
      .briefing = "ACCOMPLISH YOUR MISSION WITH DEAD BODIES OF BLOODY TERRORISTS AND GANGSTERS.",
@@ -360,6 +390,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the depot and the compound's east side"},
      .skill = {.level = 28 / 29.0f},
      .look = LightingLook::Dusk,
+     .palette = SurfacePalette::Desert,
      .spawn = {30.0f, -40.0f}},
     {.number = 30,
      .briefing = "MAKE YOUR NATION PROUD AND END YOUR TASK BY ELIMINATING ALL DEADLY THREATS.",
@@ -374,6 +405,7 @@ inline constexpr auto kMissions = std::to_array<Mission>({
                .where = "the compound, stormed from the north gate"},
      .skill = {.level = 29 / 29.0f},
      .look = LightingLook::Night,
+     .palette = SurfacePalette::Clay,
      .spawn = {0.0f, 36.0f}},
 });
 

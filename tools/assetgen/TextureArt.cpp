@@ -126,9 +126,75 @@ void Camo(Canvas& c, Rng& rng) {
     });
 }
 
+// Lime render over brick: mottled and trowel-marked, with patches fallen away to the brick beneath.
+// Near white, so a solid's tint gives the wall its colour.
+void Plaster(Canvas& c, Rng& rng) {
+    uint32_t s = rng.Next();
+    Canvas bricks(c.Width(), c.Height());
+    Rng brickSeed(s + 1);
+    Brick(bricks, brickSeed);
+    Paint(c, [s, &bricks](float x, float y) {
+        float mottle = N(x, y, 4, 5, s);
+        float trowel = N(x, y * 2.0f, 8, 2, s + 2);
+        Color col = Mix(Hex(0xd8d0c0), Hex(0xf2ece0), mottle * 0.7f + trowel * 0.3f);
+        float grime = SmoothStep(0.6f, 0.85f, N(x, y, 2, 3, s + 3));
+        col = Mix(col, Hex(0xa89c88), grime * 0.45f);
+        float fallen = N(x, y, 8, 4, s + 4);
+        if (fallen > 0.75f) {
+            return Scaled(bricks.Get(int(x), int(y)), 1.1f);
+        }
+        // The broken edge of the render is a rim of shadow round each patch.
+        float rim = SmoothStep(0.7f, 0.75f, fallen);
+        return Scaled(col, (1 - 0.35f * rim) * (0.95f + 0.08f * N(x, y, 64, 2, s + 5)));
+    });
+}
+
+// Concrete blockwork: four blocks a course, half-bond, each block its own shade, grey mortar.
+void Blockwork(Canvas& c, Rng& rng) {
+    uint32_t s = rng.Next();
+    Paint(c, [s](float x, float y) {
+        const float rowH = 32, blockW = 64, mortar = 2;
+        int row = int(y / rowH);
+        float off = (row % 2) * blockW / 2;
+        float bx = std::fmod(x + off, 256.0f);
+        int col = int(bx / blockW);
+        float lx = std::fmod(bx, blockW), ly = std::fmod(y, rowH);
+        float edge = std::min({lx, blockW - lx, ly, rowH - ly});
+        float shade = Noise::Hash(col, row, s);
+        Color block = Mix(Hex(0x9a9890), Hex(0xc4c0b4), shade * 0.6f + N(x, y, 16, 3, s + 1) * 0.4f);
+        float pores = Noise::Hash(int(x), int(y), s + 9) > 0.97f ? 0.8f : 1.0f;
+        block = Scaled(block, pores);
+        Color mortarCol = Scaled(Hex(0x8a867c), 0.9f + 0.15f * N(x, y, 64, 2, s + 2));
+        float m = SmoothStep(mortar - 0.5f, mortar + 1.5f, edge);
+        float lit = 1 + 0.08f * (1 - SmoothStep(0, 4, ly)) - 0.12f * (1 - SmoothStep(0, 4, rowH - ly));
+        return Mix(mortarCol, Scaled(block, lit), m);
+    });
+}
+
+// Corrugated sheet steel: upright ribs lit from one side, rust running down from the ribs' seams.
+// Light grey, so a container's tint gives its paint.
+void Corrugated(Canvas& c, Rng& rng) {
+    uint32_t s = rng.Next();
+    Paint(c, [s](float x, float y) {
+        const float rib = 16.0f;
+        float phase = std::fmod(x, rib) / rib * 2 * pi;
+        float slope = std::cos(phase);
+        Color col = Scaled(Hex(0xc8cacc), 0.8f + 0.22f * slope);
+        col = Scaled(col, 0.94f + 0.1f * N(x, y, 8, 3, s));
+        // Streaks: long in y, narrow in x (scaled by whole periods, so the tile still wraps).
+        float streak = SmoothStep(0.62f, 0.82f, N(x * 4.0f, y, 8, 2, s + 1));
+        col = Mix(col, Hex(0x7a4e30), streak * 0.55f);
+        float dent = SmoothStep(0.75f, 0.9f, N(x, y, 4, 3, s + 2));
+        return Scaled(col, 1 - 0.15f * dent);
+    });
+}
+
 } // namespace
 
 void AddTextures(MakerTable& t) {
+    t.sprites["Textures/Plaster"] = Plaster;
+    t.sprites["Textures/Blockwork"] = Blockwork;
+    t.sprites["Textures/Corrugated"] = Corrugated;
     t.sprites["Textures/Concrete"] = Concrete;
     t.sprites["Textures/Brick"] = Brick;
     t.sprites["Textures/Sand"] = Sand;

@@ -50,7 +50,7 @@ def main():
         "version": 1,
         "name": "Mission level",
         "sun": {"direction": [0.35, -0.8, 0.45], "colour": [1.0, 0.95, 0.85], "intensity": 1.1,
-                "ambient": [0.38, 0.38, 0.42]},
+                "ambient": [0.47, 0.47, 0.51]},
         "fog": {"colour": [0.8, 0.76, 0.68], "start": 60, "end": 260},
     }
     parts = [f"  {json.dumps(k)}: {json.dumps(v, separators=(', ', ': '))}" for k, v in header.items()]

@@ -22,9 +22,14 @@ def r3(v):
     return int(v) if v == int(v) else v
 
 
-def solid(name, shape, centre, size, yaw, surface, tint):
-    return {"name": name, "shape": shape, "position": [r3(c) for c in centre], "size": [r3(s) for s in size],
+def solid(name, shape, centre, size, yaw, surface, tint, finish=None):
+    """finish: how the surface is dressed when drawn ("Plaster", "Blockwork", "Corrugated"); None
+    shows the surface's own texture. Only the picture changes: a round still strikes the surface."""
+    item = {"name": name, "shape": shape, "position": [r3(c) for c in centre], "size": [r3(s) for s in size],
             "yaw": r3(yaw), "surface": surface, "tint": [r3(t) for t in tint]}
+    if finish:
+        item["finish"] = finish
+    return item
 
 
 def rotate(lx, lz, yaw):
@@ -32,13 +37,13 @@ def rotate(lx, lz, yaw):
     return lx * c + lz * s, -lx * s + lz * c
 
 
-def box(name, x, y0, z, sx, sy, sz, yaw=0.0, surface="Concrete", tint=(0.8, 0.8, 0.8)):
+def box(name, x, y0, z, sx, sy, sz, yaw=0.0, surface="Concrete", tint=(0.8, 0.8, 0.8), finish=None):
     """A box standing on y0 (its bottom), centred on x, z."""
-    geometry.append(solid(name, "box", (x, y0 + sy / 2, z), (sx, sy, sz), yaw, surface, tint))
+    geometry.append(solid(name, "box", (x, y0 + sy / 2, z), (sx, sy, sz), yaw, surface, tint, finish))
 
 
-def prop(tag, x, y0, z, sx, sy, sz, yaw=0.0, surface="Wood", tint=(0.8, 0.8, 0.8), shape="box"):
-    item = solid(unique(tag), shape, (x, y0 + sy / 2, z), (sx, sy, sz), yaw, surface, tint)
+def prop(tag, x, y0, z, sx, sy, sz, yaw=0.0, surface="Wood", tint=(0.8, 0.8, 0.8), shape="box", finish=None):
+    item = solid(unique(tag), shape, (x, y0 + sy / 2, z), (sx, sy, sz), yaw, surface, tint, finish)
     item["tag"] = tag
     props.append(item)
 
@@ -50,7 +55,7 @@ def light(x, y, z, colour=(1.0, 0.85, 0.6), intensity=1.2, rng=8.0, flicker=Fals
 
 # --- building blocks --------------------------------------------------------------------------------
 
-def wall_run(name, cx, cz, yaw, length, height, thick, openings, surface, tint, y0=0.0):
+def wall_run(name, cx, cz, yaw, length, height, thick, openings, surface, tint, y0=0.0, finish=None):
     """A straight wall centred on (cx, cz) running along its local x, split by openings.
 
     openings: (offset from centre, width, kind) with kind "door" (to 2.2 m), "window" (1.0 to 2.0 m)
@@ -75,11 +80,11 @@ def wall_run(name, cx, cz, yaw, length, height, thick, openings, surface, tint, 
         if hi - lo < 0.01 or b - a < 0.01:
             continue
         mx, mz = rotate((a + b) / 2, 0.0, yaw)
-        box(unique(name), cx + mx, y0 + lo, cz + mz, b - a, hi - lo, thick, yaw, surface, tint)
+        box(unique(name), cx + mx, y0 + lo, cz + mz, b - a, hi - lo, thick, yaw, surface, tint, finish)
 
 
 def building(name, cx, cz, w, d, h, doors, windows=(), yaw=0.0, surface="Brick", tint=(0.75, 0.62, 0.5),
-             roof_tint=(0.45, 0.45, 0.45), flicker=True, partitions=()):
+             roof_tint=(0.45, 0.45, 0.45), flicker=True, partitions=(), finish=None):
     """A hollow building with a walkable interior. doors/windows: (side, offset, width), side one of
     "n" (+z), "s" (-z), "e" (+x), "w" (-x); offsets run along +x for n/s and +z for e/w."""
     t = 0.3
@@ -91,18 +96,19 @@ def building(name, cx, cz, w, d, h, doors, windows=(), yaw=0.0, surface="Brick",
         openings = [(sign * o, wd, "door") for s, o, wd in doors if s == side]
         openings += [(sign * o, wd, "window") for s, o, wd in windows if s == side]
         wx, wz = rotate(lx, lz, yaw)
-        wall_run(name + "Wall", cx + wx, cz + wz, yaw + wall_yaw, length, h, t, openings, surface, tint)
+        wall_run(name + "Wall", cx + wx, cz + wz, yaw + wall_yaw, length, h, t, openings, surface, tint,
+                 finish=finish)
     for px, pz, pyaw, length, openings in partitions:
         wx, wz = rotate(px, pz, yaw)
         wall_run(name + "Partition", cx + wx, cz + wz, yaw + pyaw, length, h, 0.2,
-                 [(o, wd, "door") for o, wd in openings], surface, tint)
+                 [(o, wd, "door") for o, wd in openings], surface, tint, finish="Plaster")
     box(name + "Roof", cx, h, cz, w + 0.4, 0.25, d + 0.4, yaw, "Concrete", roof_tint)
     light(cx, h - 0.4, cz, flicker=flicker, rng=max(w, d))
 
 
-def block(name, cx, cz, w, d, h, yaw=0.0, surface="Brick", tint=(0.7, 0.6, 0.5)):
+def block(name, cx, cz, w, d, h, yaw=0.0, surface="Brick", tint=(0.7, 0.6, 0.5), finish=None):
     """A solid building without an interior."""
-    box(name, cx, 0.0, cz, w, h, d, yaw, surface, tint)
+    box(name, cx, 0.0, cz, w, h, d, yaw, surface, tint, finish)
 
 
 def tower(name, cx, cz, h=5.0):
@@ -128,7 +134,8 @@ def jeep(x, z, yaw, tint=(0.36, 0.4, 0.28)):
 
 
 def wreck(x, z, yaw):
-    prop("Vehicle", x, 0.0, z, 2.6, 2.4, 6.5, yaw, "Metal", (0.25, 0.2, 0.18))
+    # Burnt out and rusting: dark, but never a black hole in the picture.
+    prop("Vehicle", x, 0.0, z, 2.6, 2.4, 6.5, yaw, "Metal", (0.62, 0.46, 0.36))
 
 
 def crate(x, z, yaw=0.0, s=1.2, y0=0.0):
@@ -153,9 +160,10 @@ def barrier(x, z, yaw):
 
 
 def container(x, z, yaw, tint, stacked=False):
-    prop("Container", x, 0.0, z, 2.44, 2.6, 6.06, yaw, "Metal", tint)
+    prop("Container", x, 0.0, z, 2.44, 2.6, 6.06, yaw, "Metal", tint, finish="Corrugated")
     if stacked:
-        prop("Container", x, 2.6, z, 2.44, 2.6, 6.06, yaw, "Metal", [min(1, c * 1.2) for c in tint])
+        prop("Container", x, 2.6, z, 2.44, 2.6, 6.06, yaw, "Metal", [min(1, c * 1.2) for c in tint],
+             finish="Corrugated")
 
 
 def berm(x, z, yaw, length=8.0):

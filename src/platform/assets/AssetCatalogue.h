@@ -112,6 +112,10 @@ public:
         {"Textures/Metal", 256, 256, "worn gunmetal plate with rivets"},
         {"Textures/Wood", 256, 256, "wooden planks"},
         {"Textures/Camo", 256, 256, "woodland camouflage cloth"},
+        // Finishes that dress a surface when drawn (a level solid's "finish").
+        {"Textures/Plaster", 256, 256, "lime render over brick, mottled, patches fallen to the brick"},
+        {"Textures/Blockwork", 256, 256, "grey concrete blocks, half-bond, each block its own shade"},
+        {"Textures/Corrugated", 256, 256, "corrugated sheet steel, light grey, rust streaks"},
     };
 
     static constexpr SoundEntry sounds[] = {

@@ -200,6 +200,14 @@ Solid ReadSolid(const Json& object, const std::string& pointer) {
              "unknown surface \"" + surface + "\" (Concrete, Brick, Sand, Metal, Wood or Camo)");
     }
     solid.surface = *parsed;
+    if (const Json* finish = OptionalMember(object, "finish")) {
+        const auto named = finish->is_string() ? ParseFinish(finish->get<std::string>()) : std::nullopt;
+        if (!named) {
+            Fail(Child(pointer, "finish"),
+                 "unknown finish " + Describe(*finish) + " (Bare, Plaster, Blockwork or Corrugated)");
+        }
+        solid.finish = *named;
+    }
     solid.tint = ColourAt(object, pointer, "tint");
     return solid;
 }

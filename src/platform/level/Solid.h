@@ -23,6 +23,7 @@ struct Solid {
     glm::vec3 size{1.0f};
     float yaw = 0.0f;
     Surface surface = Surface::Concrete;
+    Finish finish = Finish::Bare; // what it is drawn with; optional in a level file
     glm::vec3 tint{1.0f};
 
     glm::vec3 Min() const { return position - size * 0.5f; }

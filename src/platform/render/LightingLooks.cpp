@@ -29,14 +29,14 @@ const LookLighting& LightingFor(LightingLook look) {
     // zenith, sun glow, cloud cover and colour; lamps' strength and reach.
     static const std::array<LookLighting, kLightingLookNames.size()> looks = {
         // Morning: a low sun from the east, warm light and cool shade, a clear sky with a few clouds.
-        Look({-0.8f, -0.38f, 0.3f}, {1.0f, 0.86f, 0.68f}, 1.0f, {0.34f, 0.36f, 0.44f}, {0.8f, 0.78f, 0.74f},
+        Look({-0.8f, -0.38f, 0.3f}, {1.0f, 0.86f, 0.68f}, 1.0f, {0.42f, 0.44f, 0.53f}, {0.8f, 0.78f, 0.74f},
              55.0f, 240.0f, {0.36f, 0.55f, 0.82f}, {1.0f, 0.8f, 0.55f}, 0.3f, {1.0f, 0.95f, 0.9f}, 0.6f,
              1.0f),
         // Noon: the sun high, a pale desert haze.
-        Look({0.35f, -0.8f, 0.45f}, {1.0f, 0.95f, 0.85f}, 1.1f, {0.38f, 0.38f, 0.42f}, {0.8f, 0.76f, 0.68f},
+        Look({0.35f, -0.8f, 0.45f}, {1.0f, 0.95f, 0.85f}, 1.1f, {0.47f, 0.47f, 0.51f}, {0.8f, 0.76f, 0.68f},
              60.0f, 260.0f, {0.3f, 0.5f, 0.78f}, {1.0f, 0.86f, 0.62f}, 0.22f, {1.0f, 1.0f, 1.0f}, 0.6f, 1.0f),
         // Dusk: the sun low in the west, orange, long dim shade, the lamps coming on.
-        Look({0.85f, -0.24f, -0.3f}, {1.0f, 0.6f, 0.36f}, 0.95f, {0.38f, 0.32f, 0.4f}, {0.74f, 0.56f, 0.46f},
+        Look({0.85f, -0.24f, -0.3f}, {1.0f, 0.6f, 0.36f}, 0.95f, {0.45f, 0.39f, 0.48f}, {0.74f, 0.56f, 0.46f},
              45.0f, 210.0f, {0.2f, 0.24f, 0.45f}, {1.0f, 0.52f, 0.28f}, 0.45f, {0.95f, 0.66f, 0.52f}, 1.1f,
              1.0f),
         // Overcast: soft light from a grey sky, a close haze, no sun to be seen.

@@ -1,7 +1,10 @@
-// The mission level as scene objects: one drawn mesh per surface (solids and props together, tinted
-// per solid, textured in world space so tiles keep their size on every wall), one static collider
-// for the level geometry, one tagged collider per prop, the point lights, sun and fog.
+// The mission level as scene objects: one drawn mesh per surface and finish (solids and props
+// together, tinted per solid, textured in world space so tiles keep their size on every wall, in the
+// mission's palette), one blended mesh of soft shadows under the props, one static collider per
+// surface for the level geometry, one tagged collider per prop, the point lights, sun and fog.
+#include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/fps/ImpactSurface.h"
 #include "platform/level/LevelData.h"
 #include "platform/level/SolidTriangles.h"
+#include "platform/level/SurfacePalette.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/LightingLooks.h"
@@ -29,6 +33,11 @@ namespace {
 
 constexpr std::array kSurfaces = {Surface::Concrete, Surface::Brick, Surface::Sand,
                                   Surface::Metal,    Surface::Wood,  Surface::Camo};
+constexpr std::array kFinishes = {Finish::Bare, Finish::Plaster, Finish::Blockwork, Finish::Corrugated};
+// A prop's shadow reaches this far past its footprint on every side, in metres.
+constexpr float kPropShadowMargin = 0.6f;
+// Props standing higher than this (a container on another) cast no shadow of their own.
+constexpr float kGroundedPropBase = 0.1f;
 // Metres one texture tile covers.
 constexpr float kTileMetres = 2.5f;
 
@@ -96,11 +105,31 @@ void AddCollider(GameObject& object, const TriangleMesh& triangles) {
     object.AddComponent<MeshCollider>().SetMesh(std::move(positions), std::move(indices));
 }
 
-// The mission being played (the record's), for its lighting look.
-LightingLook MissionLook(const Engine& engine) {
+// The mission being played (the record's), for its lighting look and palette.
+const Mission& PlayedMission(const Engine& engine) {
     const PreferenceStore* prefs = engine.Get<PreferenceStore>();
     const std::optional<MissionNumber> number = prefs ? PlayerRecord::LevelId(*prefs) : std::nullopt;
-    return number ? number->row().look : LightingLook::Noon;
+    return number ? number->row() : kMissions[0];
+}
+
+// A soft disc a little larger than each grounded prop's footprint, turned with it, all in one mesh so
+// that every prop's shadow costs one blended draw together.
+MeshData PropShadows(const std::vector<LevelProp>& props) {
+    const MeshData disc = mesh::SoftDisc(0.5f);
+    std::vector<std::pair<MeshData, glm::mat4>> parts;
+    for (const LevelProp& prop : props) {
+        const Solid& solid = prop.solid;
+        const float base = solid.position.y - solid.size.y * 0.5f;
+        if (base > kGroundedPropBase) {
+            continue;
+        }
+        glm::mat4 place = glm::translate(glm::mat4(1.0f), {solid.position.x, base + 0.04f, solid.position.z});
+        place = glm::rotate(place, glm::radians(solid.yaw), {0.0f, 1.0f, 0.0f});
+        place = glm::scale(
+            place, {solid.size.x + 2.0f * kPropShadowMargin, 1.0f, solid.size.z + 2.0f * kPropShadowMargin});
+        parts.emplace_back(disc, place);
+    }
+    return mesh::Combine(parts);
 }
 
 // The look's sun, haze and sky; at noon the sun and haze are the level file's own.
@@ -120,7 +149,14 @@ LookLighting BuildEnvironment(Scene& scene, const Atmosphere& air, LightingLook 
     return lighting;
 }
 
-void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& level) {
+// "Brick" for bare brick, "BrickPlaster" for plastered brick: the drawn object's and mesh's name.
+std::string DrawnName(Surface surface, Finish finish) {
+    return std::string(SurfaceName(surface)) +
+           (finish == Finish::Bare ? "" : std::string(FinishName(finish)));
+}
+
+void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& level, SurfacePalette palette,
+                        const LookLighting& lighting) {
     Engine& engine = parts.scene->engine();
     MeshLibrary* library = engine.Get<MeshLibrary>();
     if (!library) {
@@ -128,29 +164,47 @@ void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& 
     }
     const bool outwardFront = OutwardCrossIsFront();
     for (Surface surface : kSurfaces) {
-        const std::string name = "MissionLevel/" + std::string(SurfaceName(surface));
-        // The combined mesh is uploaded once a run; later loads of the scene reuse it.
-        if (!library->Has(name)) {
-            MeshData mesh;
-            for (const Solid& solid : level.geometry) {
-                if (solid.surface == surface) {
-                    AppendDrawn(solid, outwardFront, mesh);
+        for (Finish finish : kFinishes) {
+            const std::string name = "MissionLevel/" + DrawnName(surface, finish);
+            const auto dressed = [surface, finish](const Solid& solid) {
+                return solid.surface == surface && solid.finish == finish;
+            };
+            // The combined mesh is uploaded once a run; later loads of the scene reuse it.
+            if (!library->Has(name)) {
+                MeshData mesh;
+                for (const Solid& solid : level.geometry) {
+                    if (dressed(solid)) {
+                        AppendDrawn(solid, outwardFront, mesh);
+                    }
                 }
-            }
-            for (const LevelProp& prop : level.props) {
-                if (prop.solid.surface == surface) {
-                    AppendDrawn(prop.solid, outwardFront, mesh);
+                for (const LevelProp& prop : level.props) {
+                    if (dressed(prop.solid)) {
+                        AppendDrawn(prop.solid, outwardFront, mesh);
+                    }
                 }
+                if (mesh.positions.empty()) {
+                    continue;
+                }
+                library->Add(name, mesh);
             }
-            if (mesh.positions.empty()) {
-                continue;
-            }
-            library->Add(name, mesh);
+            GameObject& drawn = root.AddChild(DrawnName(surface, finish));
+            Material material;
+            material.colour = glm::vec4(PaletteTint(palette, surface, finish), 1.0f);
+            material.texture =
+                parts.art.assets ? parts.art.assets->Sprite(DrawnTexturePath(surface, finish)) : nullptr;
+            drawn.AddComponent<MeshRenderer>(library->Get(name), material);
         }
-        GameObject& drawn = root.AddChild(std::string(SurfaceName(surface)));
+    }
+    const std::string shadows = "MissionLevel/PropShadows";
+    if (!library->Has(shadows) && !level.props.empty()) {
+        library->Add(shadows, PropShadows(level.props));
+    }
+    if (library->Has(shadows)) {
         Material material;
-        material.texture = parts.art.assets ? parts.art.assets->Sprite(SurfaceTexturePath(surface)) : nullptr;
-        drawn.AddComponent<MeshRenderer>(library->Get(name), material);
+        // Below 1: blended over the ground. A dim sun (overcast, night) casts a fainter shadow.
+        material.colour = {0.0f, 0.0f, 0.0f, 0.3f + 0.25f * std::min(lighting.sun.intensity, 1.0f)};
+        material.unlit = true;
+        root.AddChild("PropShadows").AddComponent<MeshRenderer>(library->Get(shadows), material);
     }
 }
 
@@ -158,10 +212,11 @@ void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& 
 
 void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
     Scene& scene = *parts.scene;
-    const LookLighting lighting = BuildEnvironment(scene, level.atmosphere, MissionLook(scene.engine()));
+    const Mission& mission = PlayedMission(scene.engine());
+    const LookLighting lighting = BuildEnvironment(scene, level.atmosphere, mission.look);
 
     GameObject& root = scene.CreateRoot("Level");
-    BuildDrawnSurfaces(parts, root, level);
+    BuildDrawnSurfaces(parts, root, level, mission.palette, lighting);
 
     // One collider per surface, so a round knows what it struck.
     GameObject& solids = root.AddChild("Solids");
