@@ -1,0 +1,165 @@
+// The fight as the player sees it, rendered in a real mission in a window (under Xvfb): an enemy's
+// shot shows its own muzzle flash and the HUD's damage arc points at the shooter, ahead or behind;
+// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Enemy fire and the fuse
+// run on game time, which a window advances by the real length of each frame, so each check looks
+// over a run of frames rather than at one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScreenshotImage.h"
+
+namespace s30::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Folder() {
+    static const fs::path folder = [] {
+        fs::path p = fs::temp_directory_path() / ("s30-fight-shots-" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return folder;
+}
+
+std::string Png(const std::string& name) {
+    return (Folder() / (name + ".png")).string();
+}
+
+// `count` screenshots named `prefix`0 … one every `frames` frames, as `+command` arguments.
+std::string Burst(const std::string& prefix, int count, int frames) {
+    std::string script;
+    for (int i = 0; i < count; ++i) {
+        script += " \"+frames " + std::to_string(frames) + "\" \"+screenshot " +
+                  Png(prefix + std::to_string(i)) + "\"";
+    }
+    return script;
+}
+
+// The burst's pictures, read and then deleted.
+std::vector<ScreenshotImage> LoadBurst(const std::string& prefix, int count) {
+    std::vector<ScreenshotImage> shots;
+    for (int i = 0; i < count; ++i) {
+        const std::string png = Png(prefix + std::to_string(i));
+        if (auto shot = ScreenshotImage::Load(png)) {
+            shots.push_back(std::move(*shot));
+        }
+        fs::remove(png); // a burst is a hundred megabytes of pictures; the run's log stays
+    }
+    return shots;
+}
+
+// Mission 1 in a window with `script`, then quit.
+void Play(const std::string& name, const std::string& script) {
+    const fs::path data = Folder() / (name + "-data");
+    std::string command =
+        std::string(S30_GAME) + " --data " + data.string() + " --scene 2 " + script + " +quit";
+    command += " >" + (Folder() / (name + ".log")).string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+template <typename Predicate>
+int MostIn(const std::vector<ScreenshotImage>& shots, PixelBox box, Predicate keep) {
+    int most = 0;
+    for (const ScreenshotImage& shot : shots) {
+        most = std::max(most, shot.Count(box, keep));
+    }
+    return most;
+}
+
+bool WarmGlow(glm::ivec3 p) { // a flash's yellow-white, not the white crosshair
+    return p.r > 230 && p.g > 150 && p.b < 160;
+}
+
+bool ArcRed(glm::ivec3 p) {
+    return p.r > 200 && p.g < 110 && p.b < 90;
+}
+
+// Pixels of the box whose brightness (the sum of the channels) fell by more than 3 * drop.
+int Darkened(const ScreenshotImage& before, const ScreenshotImage& after, PixelBox box, int drop) {
+    int count = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            const glm::ivec3 a = before.At(x, y);
+            const glm::ivec3 b = after.At(x, y);
+            count += (a.r + a.g + a.b) - (b.r + b.g + b.b) > 3 * drop ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+constexpr int kBurst = 60;
+
+} // namespace
+
+TEST(FightScreenshotTest, AnEnemysShotFlashesAtItsMuzzleAndTheDamageArcPointsAtIt) {
+    // Ten metres from the west checkpoint's guard, facing him, then turned to put him behind.
+    const std::string script = "\"+ai off\" \"+god on\" \"+wait 1\" \"+teleport -66 0.02 0\" \"+look 286 0\" "
+                               "\"+wait 0.5\" \"+screenshot " +
+                               Png("enemy-before") + "\" \"+ai on\"" + Burst("facing", kBurst, 2) +
+                               " \"+look 106 0\"" + Burst("away", 20, 1);
+    Play("enemy", script);
+    auto before = ScreenshotImage::Load(Png("enemy-before"));
+    ASSERT_TRUE(before);
+    const std::vector<ScreenshotImage> facing = LoadBurst("facing", kBurst);
+    const std::vector<ScreenshotImage> away = LoadBurst("away", 20);
+    ASSERT_EQ(facing.size(), std::size_t(kBurst));
+    ASSERT_EQ(away.size(), std::size_t(20));
+
+    // The guard stands just right of the crosshair; his flash is a few dozen pixels at this range.
+    const PixelBox guard{480, 280, 800, 460};
+    EXPECT_GT(MostIn(facing, guard, WarmGlow), before->Count(guard, WarmGlow) + 12)
+        << "no enemy muzzle flash";
+    // Shot from ahead: the arc lies above the crosshair (170 px round it); from behind, below it.
+    const PixelBox above{440, 150, 840, 250};
+    const PixelBox below{440, 480, 840, 580};
+    EXPECT_LT(before->Count(above, ArcRed), 20);
+    EXPECT_GT(MostIn(facing, above, ArcRed), 300) << "no damage arc toward a shooter ahead";
+    EXPECT_GT(MostIn(away, below, ArcRed), 300) << "no damage arc toward a shooter behind";
+    EXPECT_LT(MostIn(away, above, ArcRed), 20) << "the arc still points ahead after turning away";
+}
+
+TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {
+    // Thrown from the spawn over open sand, toward a brick wall some twenty metres east.
+    const std::string script = "\"+ai off\" \"+wait 1\" \"+look 90 -8\" \"+wait 0.5\" \"+screenshot " +
+                               Png("grenade-before") + "\" \"+key g down\" \"+frames 1\" \"+key g up\"" +
+                               Burst("blast", kBurst, 1) + " \"+screenshot " + Png("grenade-after") + "\"";
+    Play("grenade", script);
+    auto before = ScreenshotImage::Load(Png("grenade-before"));
+    auto after = ScreenshotImage::Load(Png("grenade-after"));
+    ASSERT_TRUE(before && after);
+    const std::vector<ScreenshotImage> blast = LoadBurst("blast", kBurst);
+    ASSERT_EQ(blast.size(), std::size_t(kBurst));
+
+    const PixelBox world{0, 80, 1279, 719};
+    int flashFrame = -1;
+    for (std::size_t i = 0; i < blast.size() && flashFrame < 0; ++i) {
+        if (blast[i].Count(world, WarmGlow) > before->Count(world, WarmGlow) + 5000) {
+            flashFrame = int(i);
+        }
+    }
+    ASSERT_GE(flashFrame, 0) << "no blast flash in " << kBurst << " frames after the throw";
+    // Grey smoke rises where the flash was, over the wall behind it.
+    const PixelBox cloud{540, 260, 740, 370};
+    const auto smoke = [](glm::ivec3 p) {
+        return std::abs(p.r - p.g) < 14 && std::abs(p.g - p.b) < 14 && p.r > 60 && p.r < 150;
+    };
+    const std::vector<ScreenshotImage> later(blast.begin() + flashFrame + 1, blast.end());
+    EXPECT_GT(MostIn(later, cloud, smoke), before->Count(cloud, smoke) + 800) << "no smoke after the blast";
+    // When the burst ends (each of its frames takes at least a screenshot's time, so the fuse has
+    // burnt; none is longer than a third of a second, so the scorch has not begun to fade) a dark
+    // scorch lies on the sand where it burst, below the wall's foot.
+    // The throw's arc follows the frames' lengths, so the mark is looked for over the stretch of
+    // sand it may land on, as pixels darker than before (the view has not moved).
+    const PixelBox ground{400, 330, 880, 440};
+    EXPECT_GT(Darkened(*before, *after, ground, 30), 400) << "no scorch mark";
+    EXPECT_LT(after->Count(world, WarmGlow), before->Count(world, WarmGlow) + 200) << "the blast stays lit";
+}
+
+} // namespace s30::test
