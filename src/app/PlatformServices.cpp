@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/InstallCheck.h"
 #include "app/TouchRouting.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/ImageData.h"
@@ -63,6 +64,9 @@ PlatformServices::PlatformServices(Engine& e, const CommandLine& cl, const GameC
     assets =
         std::make_unique<AssetRegistry>(AssetRegistry::DefaultRoot(), AssetRegistry::Content::ShapesOnly);
     engine.Provide<AssetRegistry>(assets.get());
+    if (setupError = InstallProblem(assets->Root()); !setupError.empty()) {
+        return;
+    }
 
     if (cl.headless) {
         view = std::make_unique<NullRenderer>();

@@ -34,7 +34,7 @@ public:
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
 
-    // Empty when everything was set up, else why not (no display, no GL).
+    // Empty when everything was set up, else why not (a damaged install, no display, no GL).
     const std::string& error() const { return setupError; }
 
     Renderer& renderer() { return *view; }

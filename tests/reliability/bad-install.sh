@@ -122,13 +122,32 @@ malformed-config)
   expect_err run "not valid JSON"
   ;;
 missing-assets)
-  # Every sprite and sound missing: one message each, the scenes still run.
+  # No generated files at all: the start stops with the first image it lacks, by name.
   mkdir -p "$box/assets"
+  printf 'load 1\nframes 10\nload 2\nframes 60\nscene\n' >"$box/run.s30"
+  S30_ASSETS=$box/assets run run --headless --data "$box/d"
+  expect_status 2
+  expect_err run "generated image $box/assets/Graphics/"
+  expect_err run ".png: missing"
+  ;;
+damaged-image)
+  # One texture cut short, as an interrupted copy leaves it: the start names it and stops.
+  cp -r "$(dirname "$exe")/assets" "$box/assets"
+  truncate -s 2000 "$box/assets/Textures/Brick.png"
+  printf 'load 2\nframes 10\n' >"$box/run.s30"
+  S30_ASSETS=$box/assets run run --headless --data "$box/d"
+  expect_status 2
+  expect_err run "$box/assets/Textures/Brick.png: cut short"
+  ;;
+missing-sound)
+  # A sound missing: the game plays on without it, and says which file it lacks when it is wanted.
+  cp -r "$(dirname "$exe")/assets" "$box/assets"
+  rm "$box/assets/Sounds/Music/MusicMenu.wav"
   printf 'load 1\nframes 10\nload 2\nframes 60\nscene\n' >"$box/run.s30"
   S30_ASSETS=$box/assets run run --headless --data "$box/d"
   expect_status 0
   expect_out run 2
-  expect_err run "no sprite"
+  expect_err run "Music/MusicMenu.wav"
   ;;
 bad-soldier-clips)
   # The soldiers' clip file damaged (a pose angle as text): one message naming the file, the JSON

@@ -1,0 +1,23 @@
+#include "app/InstallCheck.h"
+
+#include "platform/assets/ImageFileCheck.h"
+#include "platform/fps/MissionNavMesh.h"
+#include "platform/level/NavMeshFile.h"
+
+namespace s30 {
+
+namespace {
+constexpr const char* kRemedy = "; the game's files are damaged: reinstall or rebuild the game";
+} // namespace
+
+std::string InstallProblem(const std::filesystem::path& assetRoot) {
+    if (const std::string bad = FirstBadImage(assetRoot); !bad.empty()) {
+        return "generated image " + bad + kRemedy;
+    }
+    if (const LoadResult<NavMeshTiles> navMesh = ReadNavMeshFile(MissionNavMesh::DefaultPath()); !navMesh) {
+        return navMesh.Error() + kRemedy;
+    }
+    return {};
+}
+
+} // namespace s30

@@ -1,0 +1,16 @@
+#pragma once
+// The generated files a run cannot do without, checked before its first scene: every image the
+// game draws (a missing or damaged one would leave a silent blank) and the mission level's baked
+// navigation mesh (without it enemies could not move). A missing or damaged sound is not among
+// them: the run reports it by name when the sound is first wanted and plays on without it, as it
+// does without a sound device.
+#include <filesystem>
+#include <string>
+
+namespace s30 {
+
+// Why the install under `assetRoot` (and the game files' navigation mesh) cannot be played, naming
+// the file and what is wrong with it; empty when it can.
+std::string InstallProblem(const std::filesystem::path& assetRoot);
+
+} // namespace s30
