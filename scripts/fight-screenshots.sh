@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Writes the README's pictures of the fight into docs/screenshots/, from staged scenes of mission 1
+# played in a window (the current display, or else Xvfb with Mesa's llvmpipe), so they can be made
+# again after the look changes:
+#   fight-shot.png       the rifle's muzzle flash and tracer in the frame of a shot, holes on a wall
+#   fight-enemy-hit.png  a round striking a guard six metres off (the red hit puff)
+#   fight-reload.png     the magazine coming out during a reload
+# Usage: scripts/fight-screenshots.sh [BUILD]   (BUILD: a built tree, default build-release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-release}
+game="$build/strike30"
+[ -x "$game" ] || { echo "no $game: build the strike30 target first" >&2; exit 1; }
+out=docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ALSOFT_DRIVERS=null XDG_CACHE_HOME="$work/cache"
+
+# shoot NAME COMMAND...: mission 1 from the menu (the armoury's first rifle in hand), enemies
+# standing still, then the staged commands; NAME.png is the last frame they leave.
+shoot() {
+  local name=$1
+  shift
+  local args=(--data "$work/$name" --width 1280 --height 720 --scene 1 "+pref set LevelId int 1")
+  local command
+  for command in "$@"; do
+    args+=("+$command")
+  done
+  args+=("+screenshot $PWD/$out/$name.png" +quit)
+  if [ -n "${DISPLAY:-}" ]; then
+    "$game" "${args[@]}" >"$work/$name.log" 2>&1
+  else
+    GALLIUM_DRIVER=llvmpipe xvfb-run -a -s "-screen 0 1280x720x24" "$game" "${args[@]}" >"$work/$name.log" 2>&1
+  fi || { cat "$work/$name.log" >&2; exit 1; }
+  echo "$out/$name.png"
+}
+
+mission=("load 2" "wait 1" "ai off")
+# A brick hut's wall 3.5 m ahead: a burst leaves holes, then the first round of the next burst is
+# fired in the frame the button goes down.
+shoot fight-shot "${mission[@]}" "teleport -49.25 0.02 -28" "look 0 2" "wait 0.5" \
+  "key mouse_left down" "frames 10" "key mouse_left up" "wait 0.4" "key mouse_left down" "frames 1"
+# The west checkpoint's guard where he is posted, six metres west, the crosshair on his chest.
+shoot fight-enemy-hit "${mission[@]}" "teleport -70 0.02 3.5" "look 270 -4" "wait 0.5" \
+  "key mouse_left down" "frames 3"
+# A burst at the same wall, then a reload: the magazine on its way out.
+shoot fight-reload "${mission[@]}" "teleport -49.25 0.02 -28" "look 20 0" "wait 0.5" \
+  "key mouse_left down" "frames 8" "key mouse_left up" "key r down" "frames 1" "key r up" "wait 0.6"
