@@ -30,6 +30,9 @@ struct AppContext {
     // In a window the game runs in real time: `frames` and `wait` instead hold the script for that
     // many rendered frames.
     std::function<void(long long frames)> holdScript;
+    // `fixedstep on`: each windowed frame advances exactly 1/60 s of game time however long it
+    // took to draw, so a script's screenshots fall on known game times on a loaded machine too.
+    bool fixedStep = false;
 };
 
 // Registers every command of the game (CommandTable.cpp).

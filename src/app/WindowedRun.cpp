@@ -151,7 +151,7 @@ void WindowedLoop::Frame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = double(now - last) / frequency;
     last = now;
-    engine.Frame(delta);
+    engine.Frame(context.fixedStep ? Engine::kFixedStep : delta);
 #ifndef __EMSCRIPTEN__ // the browser paces a page's frames itself
     const double start = double(now) / frequency;
     const double end = double(SDL_GetPerformanceCounter()) / frequency;

@@ -1,8 +1,8 @@
 // The fight as the player sees it, rendered in a real mission in a window (under Xvfb): an enemy's
 // shot shows its own muzzle flash and the HUD's damage arc points at the shooter, ahead or behind;
-// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Enemy fire and the fuse
-// run on game time, which a window advances by the real length of each frame, so each check looks
-// over a run of frames rather than at one.
+// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Enemy fire runs on game
+// time, which a window advances by the real length of each frame, so that check looks over a run of
+// frames; the grenade's run steps exactly 1/60 s a frame, so its frames fall on known game times.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +95,7 @@ int Darkened(const ScreenshotImage& before, const ScreenshotImage& after, PixelB
 }
 
 constexpr int kBurst = 60;
+constexpr int kBlastFrames = 48;
 
 } // namespace
 
@@ -126,25 +127,34 @@ TEST(FightScreenshotTest, AnEnemysShotFlashesAtItsMuzzleAndTheDamageArcPointsAtI
 }
 
 TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {
-    // Thrown from the spawn over open sand, toward a brick wall some twenty metres east.
-    const std::string script = "\"+ai off\" \"+wait 1\" \"+look 90 -8\" \"+wait 0.5\" \"+screenshot " +
-                               Png("grenade-before") + "\" \"+key g down\" \"+frames 1\" \"+key g up\"" +
-                               Burst("blast", kBurst, 1) + " \"+screenshot " + Png("grenade-after") + "\"";
+    // Thrown from the spawn over open sand, toward a brick wall some twenty metres east. The fuse
+    // burns 2.5 s (150 frames) from the throw; the burst runs from 2.2 s to 3.0 s a frame apart, so
+    // the blast's flash (a fifth of a second) lies on a dozen of its frames.
+    const std::string script =
+        "\"+fixedstep on\" \"+ai off\" \"+wait 1\" \"+look 90 -8\" \"+wait 0.5\" "
+        "\"+screenshot " +
+        Png("grenade-before") + "\" \"+key g down\" \"+frames 1\" \"+key g up\" \"+frames 132\"" +
+        Burst("blast", kBlastFrames, 1) + " \"+wait 0.5\" \"+screenshot " + Png("grenade-after") + "\"";
     Play("grenade", script);
     auto before = ScreenshotImage::Load(Png("grenade-before"));
     auto after = ScreenshotImage::Load(Png("grenade-after"));
     ASSERT_TRUE(before && after);
-    const std::vector<ScreenshotImage> blast = LoadBurst("blast", kBurst);
-    ASSERT_EQ(blast.size(), std::size_t(kBurst));
+    const std::vector<ScreenshotImage> blast = LoadBurst("blast", kBlastFrames);
+    ASSERT_EQ(blast.size(), std::size_t(kBlastFrames));
 
     const PixelBox world{0, 80, 1279, 719};
+    const int unlit = before->Count(world, WarmGlow);
     int flashFrame = -1;
-    for (std::size_t i = 0; i < blast.size() && flashFrame < 0; ++i) {
-        if (blast[i].Count(world, WarmGlow) > before->Count(world, WarmGlow) + 5000) {
-            flashFrame = int(i);
+    int litFrames = 0;
+    for (std::size_t i = 0; i < blast.size(); ++i) {
+        if (blast[i].Count(world, WarmGlow) > unlit + 5000) {
+            flashFrame = flashFrame < 0 ? int(i) : flashFrame;
+            ++litFrames;
         }
     }
-    ASSERT_GE(flashFrame, 0) << "no blast flash in " << kBurst << " frames after the throw";
+    ASSERT_GE(flashFrame, 0) << "no blast flash in the frames round the fuse's end";
+    EXPECT_GT(flashFrame, 0) << "the blast came before its fuse had burnt";
+    EXPECT_LE(litFrames, 16) << "the blast's flash lasts far longer than a fifth of a second";
     // Grey smoke rises where the flash was, over the wall behind it.
     const PixelBox cloud{540, 260, 740, 370};
     const auto smoke = [](glm::ivec3 p) {
@@ -152,14 +162,12 @@ TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {
     };
     const std::vector<ScreenshotImage> later(blast.begin() + flashFrame + 1, blast.end());
     EXPECT_GT(MostIn(later, cloud, smoke), before->Count(cloud, smoke) + 800) << "no smoke after the blast";
-    // When the burst ends (each of its frames takes at least a screenshot's time, so the fuse has
-    // burnt; none is longer than a third of a second, so the scorch has not begun to fade) a dark
-    // scorch lies on the sand where it burst, below the wall's foot.
-    // The throw's arc follows the frames' lengths, so the mark is looked for over the stretch of
-    // sand it may land on, as pixels darker than before (the view has not moved).
+    // Half a second after the burst a dark scorch lies on the sand where it burst, below the wall's
+    // foot, and the flash has gone. The mark is looked for over the stretch of sand it may land on,
+    // as pixels darker than before (the view has not moved).
     const PixelBox ground{400, 330, 880, 440};
     EXPECT_GT(Darkened(*before, *after, ground, 30), 400) << "no scorch mark";
-    EXPECT_LT(after->Count(world, WarmGlow), before->Count(world, WarmGlow) + 200) << "the blast stays lit";
+    EXPECT_LT(after->Count(world, WarmGlow), unlit + 200) << "the blast stays lit";
 }
 
 } // namespace s30::test

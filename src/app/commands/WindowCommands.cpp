@@ -1,4 +1,4 @@
-// Console commands of the window: screenshots of the frame.
+// Console commands of the window: screenshots of the frame and the frame's step.
 #include "app/AppContext.h"
 #include "app/console/Console.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +19,14 @@ void RegisterWindowCommands(AppContext& c) {
         if (auto error = renderer->Screenshot(a[0])) {
             throw ConsoleError{*error};
         }
+    });
+    c.console.Register("fixedstep", "fixedstep on|off", [&c](const CommandArgs& a) {
+        a.Expect(1, 1, "fixedstep on|off");
+        if (a[0] != "on" && a[0] != "off") {
+            throw ConsoleError{"usage: fixedstep on|off"};
+        }
+        // Headless runs always step 1/60 s; the flag only changes a window's frames.
+        c.fixedStep = a[0] == "on";
     });
 }
 
