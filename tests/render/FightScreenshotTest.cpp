@@ -1,8 +1,8 @@
 // The fight as the player sees it, rendered in a real mission in a window (under Xvfb): an enemy's
 // shot shows its own muzzle flash and the HUD's damage arc points at the shooter, ahead or behind;
-// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Enemy fire runs on game
-// time, which a window advances by the real length of each frame, so that check looks over a run of
-// frames; the grenade's run steps exactly 1/60 s a frame, so its frames fall on known game times.
+// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Both runs step exactly
+// 1/60 s of game time a frame (`fixedstep on`), so their frames fall on known game times however
+// loaded the machine is; a check still looks over a run of frames round the moment it expects.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,17 +94,21 @@ int Darkened(const ScreenshotImage& before, const ScreenshotImage& after, PixelB
     return count;
 }
 
-constexpr int kBurst = 60;
+constexpr int kBurst = 120;
 constexpr int kBlastFrames = 48;
 
 } // namespace
 
 TEST(FightScreenshotTest, AnEnemysShotFlashesAtItsMuzzleAndTheDamageArcPointsAtIt) {
-    // Ten metres from the west checkpoint's guard, facing him, then turned to put him behind.
-    const std::string script = "\"+ai off\" \"+god on\" \"+wait 1\" \"+teleport -66 0.02 0\" \"+look 286 0\" "
-                               "\"+wait 0.5\" \"+screenshot " +
-                               Png("enemy-before") + "\" \"+ai on\"" + Burst("facing", kBurst, 2) +
-                               " \"+look 106 0\"" + Burst("away", 20, 1);
+    // Ten metres from the west checkpoint's guard, facing him, then turned to put him behind. Woken,
+    // he fires about every 0.6 s from some two seconds on, each muzzle flash shown a frame or two,
+    // and hits by the third shot: the facing burst, every frame from 2 s to 4 s, holds three of his
+    // shots, and the arc of his hit lasts into the burst after the turn.
+    const std::string script =
+        "\"+fixedstep on\" \"+ai off\" \"+god on\" \"+wait 1\" \"+teleport -66 0.02 0\" "
+        "\"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
+        Png("enemy-before") + "\" \"+ai on\" \"+frames 120\"" + Burst("facing", kBurst, 1) +
+        " \"+look 106 0\"" + Burst("away", 20, 1);
     Play("enemy", script);
     auto before = ScreenshotImage::Load(Png("enemy-before"));
     ASSERT_TRUE(before);
