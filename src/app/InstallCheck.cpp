@@ -12,12 +12,16 @@ constexpr const char* kRemedy = "; the game's files are damaged: reinstall or re
 
 std::string InstallProblem(const std::filesystem::path& assetRoot) {
     if (const std::string bad = FirstBadImage(assetRoot); !bad.empty()) {
-        return "generated image " + bad + kRemedy;
+        return DamagedInstall("generated image " + bad);
     }
     if (const LoadResult<NavMeshTiles> navMesh = ReadNavMeshFile(MissionNavMesh::DefaultPath()); !navMesh) {
-        return navMesh.Error() + kRemedy;
+        return DamagedInstall(navMesh.Error());
     }
     return {};
+}
+
+std::string DamagedInstall(const std::string& problem) {
+    return problem + kRemedy;
 }
 
 } // namespace s30

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/InstallCheck.h"
 #include "app/PlatformServices.h"
 #include "app/RecordStoreOpening.h"
 #include "app/bot/Bot.h"
@@ -50,8 +51,7 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
         return;
     }
     SetUpAudio(cl.headless);
-    LoadSoldierClips();
-    if (!SetUpAds(cl)) {
+    if (!LoadSoldierClips() || !SetUpAds(cl)) {
         return;
     }
     if (!ConsoleReadsAScript(cl)) {
@@ -98,18 +98,20 @@ void RunServices::SetUpAudio(bool headless) {
     audioRuntime = std::make_unique<AudioRuntime>(gameEngine, *audioSystem);
 }
 
-void RunServices::LoadSoldierClips() {
+bool RunServices::LoadSoldierClips() {
     const AssetRegistry* assets = gameEngine.Get<AssetRegistry>();
     if (!assets) {
-        return;
+        return true;
     }
     std::string error;
-    if (std::optional<SoldierClips> clips = SoldierClips::Load(assets->Root(), error)) {
-        soldierClips = std::make_unique<SoldierClips>(*clips);
-        gameEngine.Provide<SoldierClips>(soldierClips.get());
-    } else {
-        std::cerr << "strike30: soldier animation: " << error << "; the soldiers keep still\n";
+    std::optional<SoldierClips> clips = SoldierClips::Load(assets->Root(), error);
+    if (!clips) {
+        setupError = DamagedInstall("generated animation " + error);
+        return false;
     }
+    soldierClips = std::make_unique<SoldierClips>(*clips);
+    gameEngine.Provide<SoldierClips>(soldierClips.get());
+    return true;
 }
 
 bool RunServices::SetUpAds(const CommandLine& cl) {

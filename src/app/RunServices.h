@@ -60,9 +60,9 @@ public:
 
 private:
     void SetUpAudio(bool headless);
-    // The soldiers' animation clips from the asset folder; a bad file is reported and the soldiers
-    // then keep still.
-    void LoadSoldierClips();
+    // The soldiers' animation clips from the asset folder; false, with the setup error naming the
+    // file, when it is missing or damaged.
+    bool LoadSoldierClips();
     bool SetUpAds(const CommandLine& commandLine);
 
     std::string setupError;

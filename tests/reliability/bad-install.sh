@@ -150,8 +150,8 @@ missing-sound)
   expect_err run "Music/MusicMenu.wav"
   ;;
 bad-soldier-clips)
-  # The soldiers' clip file damaged (a pose angle as text): one message naming the file, the JSON
-  # pointer and the problem; the mission runs with its soldiers standing still.
+  # The soldiers' clip file damaged (a pose angle as text): like a damaged image, the start stops
+  # with the file, the JSON pointer and the problem.
   assets=$(dirname "$exe")/assets
   mkdir -p "$box/assets/Animations"
   for entry in "$assets"/*; do
@@ -160,9 +160,8 @@ bad-soldier-clips)
   sed '0,/"leg_l": [^,]*/s//"leg_l": "x"/' "$assets/Animations/Soldier.json" >"$box/assets/Animations/Soldier.json"
   printf 'load 2\nframes 120\nscene\n' >"$box/run.s30"
   S30_ASSETS=$box/assets run run --headless --data "$box/d"
-  expect_status 0
-  expect_out run 2
-  expect_err run "strike30: soldier animation: $box/assets/Animations/Soldier.json: /clips/idle/a/leg_l: expected a number, got string; the soldiers keep still"
+  expect_status 2
+  expect_err run "strike30: generated animation $box/assets/Animations/Soldier.json: /clips/idle/a/leg_l: expected a number, got string; the game's files are damaged: reinstall or rebuild the game"
   ;;
 missing-font)
   need_xvfb
