@@ -1,5 +1,7 @@
 #include "platform/fps/WeaponModels.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <initializer_list>
@@ -34,11 +36,12 @@ constexpr glm::vec4 kSkin{0.80f, 0.62f, 0.48f, 1.0f};
 constexpr glm::vec4 kGlove{0.22f, 0.21f, 0.19f, 1.0f};
 constexpr glm::vec4 kSleeve{0.33f, 0.37f, 0.25f, 1.0f};
 constexpr glm::vec4 kCuff{0.25f, 0.28f, 0.19f, 1.0f};
+constexpr glm::vec4 kRedDot{1.0f, 0.12f, 0.06f, 1.0f};
 
 // A part of a side view, in the picture's pixels (x toward the muzzle, y down).
 struct Part {
-    enum class Kind { Outline, Tube } kind;
-    std::vector<glm::vec2> points; // the outline; a tube's two end centres
+    enum class Kind { Outline, Tube, RedDot } kind;
+    std::vector<glm::vec2> points; // the outline; a tube's two end centres; a red dot's two corners
     float size;                    // thickness across; a tube's radius
     Finish finish;
     bool magazine = false;
@@ -52,6 +55,10 @@ Part Rect(float x0, float y0, float x1, float y1, float thickness, Finish finish
 }
 Part Tube(float x0, float x1, float y, float radius, Finish finish) {
     return {Part::Kind::Tube, {{x0, y}, {x1, y}}, radius, finish};
+}
+// A red-dot sight's box housing, open along the line of sight (which runs through its middle).
+Part RedDot(float x0, float y0, float x1, float y1, float thickness) {
+    return {Part::Kind::RedDot, {{x0, y0}, {x1, y1}}, thickness, Finish::DarkSteel};
 }
 
 struct Design {
@@ -95,7 +102,7 @@ const std::vector<Design>& Designs() {
           Outline({{232, 104}, {266, 104}, {278, 150}, {252, 160}, {242, 132}}, 12, F::DarkSteel, true),
           Rect(300, 72, 404, 100, 20, F::Polymer), Tube(400, 468, 85.5f, 4.5f, F::Steel),
           Tube(462, 490, 85.5f, 8, F::DarkSteel), Rect(380, 58, 388, 72, 4, F::DarkSteel),
-          Rect(140, 63, 300, 70, 10, F::DarkSteel), Rect(190, 38, 234, 58, 14, F::DarkSteel),
+          Rect(140, 63, 300, 70, 10, F::DarkSteel), RedDot(190, 38, 234, 58, 20),
           Rect(198, 58, 226, 64, 10, F::DarkSteel), Rect(140, 118, 164, 124, 4, F::DarkSteel)}},
         {"AMRifle",
          0.0019f,
@@ -162,7 +169,7 @@ const std::vector<Design>& Designs() {
           Rect(326, 72, 456, 100, 20, F::Steel),
           Outline({{352, 98}, {374, 98}, {372, 142}, {354, 142}}, 12, F::Polymer),
           Tube(452, 472, 86, 7, F::DarkSteel), Rect(160, 59, 320, 66, 10, F::DarkSteel),
-          Rect(200, 34, 244, 54, 14, F::DarkSteel), Rect(208, 54, 236, 60, 10, F::DarkSteel),
+          RedDot(200, 34, 244, 54, 20), Rect(208, 54, 236, 60, 10, F::DarkSteel),
           Rect(166, 116, 186, 122, 4, F::DarkSteel)}},
         {"Slugger",
          0.0019f,
@@ -213,6 +220,31 @@ MeshData Arm(glm::vec3 hand, glm::vec3 arm, glm::vec3 palmSize, float tilt, bool
     return mesh::Combine(parts);
 }
 
+// The housing between two corners in the model's space (`top` the rear upper one, `bottom` the front
+// lower one), `width` across: four walls round a window, so from the side it is the solid box of the
+// side view and from the eye a frame round the view, with the dot at its front on the sight line.
+MeshData RedDotHousing(glm::vec3 top, glm::vec3 bottom, float width, const glm::vec4& colour) {
+    const float height = top.y - bottom.y;
+    const float length = bottom.z - top.z;
+    const float wall = 0.16f * std::min(width, height);
+    const glm::vec3 centre = 0.5f * (top + bottom);
+    std::vector<std::pair<MeshData, glm::mat4>> parts;
+    const auto add = [&](glm::vec3 size, glm::vec3 at, const glm::vec4& tint) {
+        MeshData piece = mesh::Box(size);
+        Tint(piece, tint);
+        parts.emplace_back(std::move(piece), glm::translate(glm::mat4(1.0f), centre + at));
+    };
+    const float across = 0.5f * (width - wall);
+    const float upDown = 0.5f * (height - wall);
+    add({width, wall, length}, {0.0f, upDown, 0.0f}, colour);
+    add({width, wall, length}, {0.0f, -upDown, 0.0f}, colour);
+    add({wall, height - 2.0f * wall, length}, {-across, 0.0f, 0.0f}, colour);
+    add({wall, height - 2.0f * wall, length}, {across, 0.0f, 0.0f}, colour);
+    const float dot = 0.35f * wall;
+    add(glm::vec3(dot), {0.0f, 0.0f, 0.5f * length - dot}, kRedDot);
+    return mesh::Combine(parts);
+}
+
 } // namespace
 
 bool BuildWeaponModel(std::string_view weaponName, WeaponModel& out) {
@@ -229,6 +261,12 @@ bool BuildWeaponModel(std::string_view weaponName, WeaponModel& out) {
         std::vector<std::pair<MeshData, glm::mat4>> magazine;
         for (const Part& part : d.parts) {
             MeshData piece;
+            if (part.kind == Part::Kind::RedDot) {
+                body.emplace_back(RedDotHousing(place(part.points[0]), place(part.points[1]), part.size * s,
+                                                Colour(part.finish)),
+                                  glm::mat4(1.0f));
+                continue;
+            }
             if (part.kind == Part::Kind::Outline) {
                 std::vector<glm::vec2> outline;
                 for (const glm::vec2& p : part.points) {

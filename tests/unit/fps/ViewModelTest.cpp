@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "FpsArena.h"
 #include "platform/engine/GameObject.h"
@@ -177,6 +179,50 @@ TEST(WeaponModelsTest, EveryWeaponHasAValidModelWithArms) {
     }
     WeaponModel none;
     EXPECT_FALSE(BuildWeaponModel("Crossbow", none));
+}
+
+// The nearest triangle of `mesh` (moved by `offset`) the ray from the origin along +z crosses: its
+// distance and the colour of its first corner; nothing when the ray crosses none.
+std::optional<std::pair<float, glm::vec4>> FirstOnAxis(const MeshData& mesh, glm::vec3 offset) {
+    std::optional<std::pair<float, glm::vec4>> nearest;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.positions[mesh.indices[i]] + offset;
+        const glm::vec3 b = mesh.positions[mesh.indices[i + 1]] + offset;
+        const glm::vec3 c = mesh.positions[mesh.indices[i + 2]] + offset;
+        // Where the axis (x = y = 0) meets the triangle's plane, in the triangle's barycentrics.
+        const glm::vec2 e1(b - a), e2(c - a), p(-a);
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(det) < 1e-12f) {
+            continue; // edge-on to the axis
+        }
+        const float u = (p.x * e2.y - p.y * e2.x) / det;
+        const float v = (e1.x * p.y - e1.y * p.x) / det;
+        if (u < 0.0f || v < 0.0f || u + v > 1.0f) {
+            continue;
+        }
+        const float z = a.z + u * (b.z - a.z) + v * (c.z - a.z);
+        if (z > 0.0f && (!nearest || z < nearest->first)) {
+            nearest =
+                std::make_pair(z, mesh.colours.empty() ? glm::vec4(1.0f) : mesh.colours[mesh.indices[i]]);
+        }
+    }
+    return nearest;
+}
+
+TEST(WeaponModelsTest, ARedDotSightIsSeenThroughWhenAimed) {
+    // Aimed, the eye looks down the housing's window: the first thing on the view's axis is the red
+    // dot at its front, not a wall of the housing, and nothing of the arms is on it.
+    for (const char* name : {"SCRifle", "SMG3"}) {
+        WeaponModel model;
+        ASSERT_TRUE(BuildWeaponModel(name, model)) << name;
+        const auto hit = FirstOnAxis(model.body, model.aim);
+        ASSERT_TRUE(hit) << name << ": nothing on the sight line";
+        EXPECT_GT(hit->second.r, 0.9f) << name << ": the sight line meets the housing, not the dot";
+        EXPECT_LT(hit->second.g, 0.3f) << name;
+        EXPECT_GT(hit->first, 0.1f) << name << ": the dot is closer than the near end of the sight";
+        EXPECT_FALSE(FirstOnAxis(model.rightArm, model.aim)) << name;
+        EXPECT_FALSE(FirstOnAxis(model.leftArm, model.aim)) << name;
+    }
 }
 
 class ViewModelFollowTest : public ArmedPlayerTest {
