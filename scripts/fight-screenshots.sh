@@ -5,6 +5,8 @@
 #   fight-shot.png       the rifle's muzzle flash and tracer in the frame of a shot, holes on a wall
 #   fight-enemy-hit.png  a round striking a guard six metres off (the red hit puff)
 #   fight-reload.png     the magazine coming out during a reload
+#   fight-scope.png      the sniper rifle aimed: a guard ten metres off through its scope
+#   fight-aim.png        the rifle aimed at a wall: the view through its red-dot sight
 # Usage: scripts/fight-screenshots.sh [BUILD]   (BUILD: a built tree, default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +48,9 @@ shoot fight-enemy-hit "${mission[@]}" "teleport -70 0.02 3.5" "look 270 -4" "wai
 # A burst at the same wall, then a reload: the magazine on its way out.
 shoot fight-reload "${mission[@]}" "teleport -49.25 0.02 -28" "look 20 0" "wait 0.5" \
   "key mouse_left down" "frames 8" "key mouse_left up" "key r down" "frames 1" "key r up" "wait 0.6"
+# The armoury's sniper rifle owned and equipped before the menu starts (the first weapon owned too,
+# or the menu's gift of it to a fresh record equips it instead), a guard through its scope.
+shoot fight-scope "pref set Weapon1 string Unlocked" "pref set Weapon2 string Unlocked" "pref set WeaponId int 2" \
+  "${mission[@]}" "teleport -58 0.02 -2" "look 286 0" "wait 0.5" "key mouse_right down" "wait 1"
+# The rifle on its sights at the brick hut's wall.
+shoot fight-aim "${mission[@]}" "teleport -49.25 0.02 -28" "look 20 0" "wait 0.5" "key mouse_right down" "wait 1"
