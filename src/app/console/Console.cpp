@@ -106,7 +106,7 @@ Console::Console(std::ostream& outStream, std::ostream& errStream) : out(outStre
 }
 
 void Console::Register(std::string name, std::string usage, Handler handler) {
-    commands[std::move(name)] = Entry{std::move(usage), std::move(handler)};
+    commands[std::move(name)] = Entry{std::move(usage), std::move(handler), {}};
 }
 
 bool Console::Has(std::string_view name) const {
