@@ -22,7 +22,7 @@ fi
 export ALSOFT_DRIVERS=null
 export XDG_CACHE_HOME="$out/cache"
 
-"$build/bench/game/game_bench" --benchmark_format=csv --benchmark_repetitions=5 \
+"$build/game_bench" --benchmark_format=csv --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true >"$out/game.csv" 2>/dev/null
 
 for mission in 1 15 30; do

@@ -4,8 +4,8 @@
 //   LevelRaycast  a shot-mask ray cast across the compound;
 //   PathQuery     a path from the spawn point to the far corner of the compound;
 //   HudDrawList   the mission HUD laid out into a draw list (UiSystem::BuildDrawList).
-// Run from anywhere: the data folder and the baked navigation mesh are found where the build put
-// them.
+// It is built beside strike30 and finds the game's files as the game does; it stops with the
+// game's own error when they are missing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +25,7 @@
 #include "platform/fps/FpsLayers.h"
 #include "platform/fps/MissionNavMesh.h"
 #include "platform/level/NavMesh.h"
+#include "platform/os/GameFiles.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
@@ -44,13 +45,11 @@ class MissionWorld {
 public:
     MissionWorld() : data(MakeDataFolder()) {
         std::string error;
-        config = LoadGameConfig(std::string(S30_DATA_DIR) + "/config.json", error);
+        config = LoadGameConfig((GameFilesRoot() / "data" / "config.json").string(), error);
         if (!config) {
             std::cerr << "game_bench: " << error << "\n";
             std::exit(2);
         }
-        // The generated sprites and sounds live beside strike30, not beside this program.
-        setenv("S30_ASSETS", S30_ASSETS_PATH, 0);
         CommandLine cl;
         cl.headless = true;
         cl.dataDir = data.string();
@@ -61,11 +60,15 @@ public:
         RegisterAllCommands(*context);
         RegisterScenes(engine);
         // The scene's own request for the mesh then finds this one.
-        mesh = LoadMissionNavMesh(engine, S30_LEVEL_NAV_PATH);
+        mesh = LoadMissionNavMesh(engine);
         console->Execute("pref set LevelId int " + std::to_string(kMission));
         console->Execute("god on");
         CreatePersistentObjects(engine);
         engine.LoadSceneNow(2);
+        if (engine.Get<PhysicsWorld>() == nullptr) {
+            std::cerr << "game_bench: the mission scene built no world (its error is above)\n";
+            std::exit(2);
+        }
         for (int i = 0; i < 60; ++i) {
             engine.Frame(Engine::kFixedStep);
         }
