@@ -5,26 +5,10 @@
 
 #include <functional>
 #include <map>
-#include <random>
 
 namespace s30::test {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Garbage(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes) {
-        byte = char(random() & 0xff);
-    }
-    return bytes;
-}
-
-void Overwrite(const fs::path& path, size_t offset, const std::string& bytes) {
-    std::string content = ReadBytes(path);
-    content.replace(offset, bytes.size(), bytes);
-    WriteBytes(path, content);
-}
 
 struct DamageCase {
     const char* name;

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #ifndef __EMSCRIPTEN__
 #include <linux/capability.h>
 #endif
@@ -148,6 +149,24 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string Garbage(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = char(random() & 0xff);
+    }
+    return bytes;
+}
+
+void Overwrite(const fs::path& path, size_t offset, const std::string& bytes) {
+    std::string content = ReadBytes(path);
+    if (offset >= content.size()) {
+        offset = content.size() > bytes.size() ? content.size() - bytes.size() : 0;
+    }
+    content.replace(offset, bytes.size(), bytes);
+    WriteBytes(path, content);
 }
 
 void RawSql(const fs::path& database, const std::string& sql) {

@@ -58,6 +58,10 @@ void WriteEntry(PreferenceStore& store, const std::string& key, const PrefValue&
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+// `size` bytes of noise, the same for the same seed.
+std::string Garbage(size_t size, unsigned seed);
+// Writes `bytes` over the file from `offset`; an offset past the end writes over the file's tail.
+void Overwrite(const std::filesystem::path& path, size_t offset, const std::string& bytes);
 // Runs SQL on the file with a plain connection, as a hand edit or a damaged disk would leave it.
 void RawSql(const std::filesystem::path& database, const std::string& sql);
 // Files in `directory` whose names start with `prefix`, sorted.
