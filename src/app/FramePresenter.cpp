@@ -14,7 +14,7 @@
 #include "platform/render/scene/SceneViewBuilder.h"
 #include "platform/touch/VirtualInput.h"
 #include "platform/ui/UiSystem.h"
-#include "record/PlayerRecord.h"
+#include "record/GraphicsSettings.h"
 
 namespace s30 {
 
@@ -42,8 +42,9 @@ void FramePresenter::Render() {
     if (input.GetKeyDown("f3")) {
         showFps = !showFps;
     }
-    renderer.SetRenderScale(PlayerRecord::RenderScale(prefs, input.isPhone()));
-    cap = PlayerRecord::FrameCap(prefs, input.isPhone());
+    const GraphicsSettings graphics = GraphicsSettings::Read(prefs, input.isPhone());
+    renderer.SetRenderScale(graphics.renderScale);
+    cap = graphics.frameCap;
     const glm::ivec2 size = renderer.DrawableSize();
     const float aspect = size.y > 0 ? float(size.x) / float(size.y) : 16.0f / 9.0f;
     const float canvasWidth = 720.0f * aspect;

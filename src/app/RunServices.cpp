@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/InstallCheck.h"
+#include "app/OutputSettingsSync.h"
 #include "app/PlatformServices.h"
 #include "app/RecordStoreOpening.h"
 #include "app/bot/Bot.h"
@@ -23,6 +24,7 @@
 #include "platform/fps/SoldierClips.h"
 #include "platform/os/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/scene/Effects.h"
 #include "platform/ui/UiSystem.h"
 
 namespace s30 {
@@ -64,6 +66,10 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     controlSettings = std::make_unique<ControlSettingsSync>(*store, kits->input(), std::cerr);
     controlSettings->Apply();
     gameEngine.AddSubsystem(controlSettings.get());
+    outputSettings =
+        std::make_unique<OutputSettingsSync>(*store, audioSystem.get(), gameEngine.Get<Effects>());
+    outputSettings->Apply();
+    gameEngine.AddSubsystem(outputSettings.get());
     adsRuntime->onApplicationPause = [this](bool paused) { safePoints->ApplicationPause(paused); };
     fpsWorld = std::make_unique<FpsWorld>(gameEngine);
     playerStatusHook = std::make_unique<PlayerStatusHook>(gameEngine);
@@ -77,6 +83,9 @@ RunServices::~RunServices() {
     }
     if (controlSettings) {
         gameEngine.RemoveSubsystem(controlSettings.get());
+    }
+    if (outputSettings) {
+        gameEngine.RemoveSubsystem(outputSettings.get());
     }
 }
 

@@ -32,6 +32,7 @@ class AudioRuntime;
 class AudioSystem;
 class Bot;
 class ControlSettingsSync;
+class OutputSettingsSync;
 class FpsWorld;
 class PlatformServices;
 class PlayerStatusHook;
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<AdOverlay> adOverlay;
     std::unique_ptr<RecordSafePoints> safePoints;
     std::unique_ptr<ControlSettingsSync> controlSettings;
+    std::unique_ptr<OutputSettingsSync> outputSettings;
     std::unique_ptr<FpsWorld> fpsWorld;
     std::unique_ptr<PlayerStatusHook> playerStatusHook;
     std::unique_ptr<Bot> autoplay;

@@ -23,6 +23,8 @@ std::string SettingValueText(const SettingRow& row, float value) {
         return std::to_string(int(std::lround(value))) + "/s";
     case ValueFormat::FrameCap:
         return value > 0.0f ? std::to_string(int(value)) + " FPS" : "NO CAP";
+    case ValueFormat::Degrees:
+        return std::to_string(int(std::lround(value))) + "\u00b0";
     case ValueFormat::Times:
         break;
     }

@@ -15,7 +15,7 @@
 
 namespace s30 {
 
-enum class SettingsPage { Audio, Graphics, Look, Aim, Touch };
+enum class SettingsPage { Audio, Graphics, View, Look, Aim, Touch };
 
 struct SettingsPageInfo {
     SettingsPage page;
@@ -23,9 +23,10 @@ struct SettingsPageInfo {
     std::string_view title; // the tab's label
 };
 
-inline constexpr std::array<SettingsPageInfo, 5> kSettingsPages{{
+inline constexpr std::array<SettingsPageInfo, 6> kSettingsPages{{
     {SettingsPage::Audio, "Audio", "AUDIO"},
     {SettingsPage::Graphics, "Graphics", "GRAPHICS"},
+    {SettingsPage::View, "View", "VIEW"},
     {SettingsPage::Look, "Look", "LOOK"},
     {SettingsPage::Aim, "Aim", "AIM HELP"},
     {SettingsPage::Touch, "Touch", "TOUCH"},
@@ -36,6 +37,7 @@ enum class ValueFormat {
     Times,    // 1.25 reads "x1.25"
     Turn,     // 120 reads "120/s" (degrees a second)
     FrameCap, // 30 reads "30 FPS", 0 "NO CAP"
+    Degrees,  // 60 reads "60°"
 };
 
 struct SettingRow {
@@ -47,7 +49,7 @@ struct SettingRow {
     std::span<const int> choices = {};
 };
 
-inline constexpr std::array<SettingRow, 11> kSettingRows{{
+inline constexpr std::array<SettingRow, 18> kSettingRows{{
     {RecordKeyId::RenderScale, SettingsPage::Graphics, "RENDER SCALE", ValueFormat::Percent},
     {RecordKeyId::FrameCap, SettingsPage::Graphics, "FRAME CAP", ValueFormat::FrameCap, record::kFrameCaps},
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
@@ -59,6 +61,14 @@ inline constexpr std::array<SettingRow, 11> kSettingRows{{
     {RecordKeyId::StickFloating, SettingsPage::Touch, "FLOATING"},
     {RecordKeyId::StickSize, SettingsPage::Touch, "STICK SIZE", ValueFormat::Percent},
     {RecordKeyId::StickDeadZone, SettingsPage::Touch, "DEAD ZONE", ValueFormat::Percent},
+    // Volumes, the battery saver and the view's comfort settings.
+    {RecordKeyId::MusicVolume, SettingsPage::Audio, "MUSIC LEVEL", ValueFormat::Percent},
+    {RecordKeyId::SoundVolume, SettingsPage::Audio, "SOUND LEVEL", ValueFormat::Percent},
+    {RecordKeyId::BatterySaver, SettingsPage::Graphics, "BATTERY SAVER"},
+    {RecordKeyId::FieldOfView, SettingsPage::View, "FIELD OF VIEW", ValueFormat::Degrees},
+    {RecordKeyId::HudScale, SettingsPage::View, "HUD SIZE", ValueFormat::Percent},
+    {RecordKeyId::CameraShake, SettingsPage::View, "VIEW SHAKE"},
+    {RecordKeyId::ViewBob, SettingsPage::View, "WALK BOB"},
 }};
 
 // The pad's rows, shown on the controls panel (ControlsMenu) rather than on the pages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/HudScaler.h"
 #include "mission/TouchControlsView.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
@@ -24,13 +25,13 @@ void TouchLayoutView::OnEnable() {
     const float minimum = kit && input && input->isPhone() ? kit->minimumTouchSize() : 0.0f;
     Apply(ActiveTouchLayout(*prefs), minimum, PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickSize),
           PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickDeadZone),
-          PlayerRecord::SwitchSetting(*prefs, RecordKeyId::StickFloating));
+          PlayerRecord::SwitchSetting(*prefs, RecordKeyId::StickFloating), HudScaler::Stored(engine()));
     // The kit hears of the zone now: a finger may land before the HUD's next update.
     Update();
 }
 
 void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone,
-                            bool floating) {
+                            bool floating, float hudScale) {
     floatingStick = floating;
     for (const TouchControlInfo& info : kTouchControls) {
         const std::size_t i = std::size_t(info.id);
@@ -38,10 +39,10 @@ void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float 
         if (RectTransform* rect = rects[i]) {
             rect->anchorMin = placement.anchor;
             rect->anchorMax = placement.anchor;
-            rect->anchoredPosition = placement.offset;
-            rect->sizeDelta = info.id == TouchControl::Stick
-                                  ? placement.size
-                                  : glm::max(placement.size, glm::vec2(minimumSize));
+            const bool stick = info.id == TouchControl::Stick;
+            rect->anchoredPosition = stick ? placement.offset : placement.offset * hudScale;
+            rect->sizeDelta =
+                stick ? placement.size : glm::max(placement.size * hudScale, glm::vec2(minimumSize));
         }
         if (CanvasGroup* group = groups[i]) {
             group->alpha = placement.opacity;

@@ -1,8 +1,8 @@
 #pragma once
 // Puts the mission HUD's touch controls where the layout in use says, each time the HUD is shown:
 // every button's place, size (never under the display's minimum touch size) and opacity, the
-// stick's zone, its size, its dead zone and whether it floats. While the HUD is shown it tells the
-// joystick kit where the zone is on the canvas, which follows the window's size.
+// stick's zone, its size, its dead zone and whether it floats, all sized by the HUD scale. While the HUD is
+// shown it tells the joystick kit where the zone is on the canvas, which follows the window's size.
 #include <array>
 
 #include "frontend/TouchLayout.h"
@@ -30,7 +30,10 @@ public:
     void Update() override;
 
     // Applies `layout` with the stick settings; `minimumSize` keeps buttons big enough to touch.
-    void Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone, bool floating);
+    // `hudScale` sizes the buttons and their places from their corners (the stick's zone keeps its
+    // place and the stick its own size setting).
+    void Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone, bool floating,
+               float hudScale = 1.0f);
 
 private:
     bool floatingStick = true;

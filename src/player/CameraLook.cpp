@@ -5,8 +5,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/fps/ViewModel.h"
 #include "platform/input/InputState.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/scene/CameraComponent.h"
 #include "platform/touch/VirtualInput.h"
+#include "record/ViewSettings.h"
 
 namespace s30 {
 
@@ -14,14 +18,29 @@ void CameraLook::Recoil(float strength) {
     if (!std::isfinite(strength) || strength <= 0.0f) {
         return;
     }
-    kickDegrees = std::min(maxKick, kickDegrees + strength * kickPerStrength);
+    // Read now: the shot may come before this frame's Update.
+    const float scale = ViewSettings::Read(engine().Get<PreferenceStore>()).shakeScale();
+    kickDegrees = std::min(maxKick, kickDegrees + strength * kickPerStrength * scale);
 }
 
 void CameraLook::Awake() {
     OnMessage("dorecoil", [this](float strength) { Recoil(strength); });
+    cameraComponent = gameObject().GetComponent<CameraComponent>();
+    ApplyViewSettings();
+}
+
+void CameraLook::ApplyViewSettings() {
+    const ViewSettings view = ViewSettings::Read(engine().Get<PreferenceStore>());
+    if (cameraComponent) {
+        cameraComponent->verticalFovDegrees = view.fieldOfView;
+    }
+    if (viewModel) {
+        viewModel->bobShare = view.bobShare();
+    }
 }
 
 void CameraLook::Update() {
+    ApplyViewSettings();
     const float dt = engine().deltaTime();
     if (dt <= 0.0f) {
         return;

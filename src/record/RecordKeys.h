@@ -55,6 +55,13 @@ enum class RecordKeyId {
     PadLookSpeed,
     PadDeadZone,
     PadCurve,
+    MusicVolume,
+    SoundVolume,
+    BatterySaver,
+    FieldOfView,
+    HudScale,
+    CameraShake,
+    ViewBob,
 };
 
 struct RecordKey {
@@ -88,7 +95,7 @@ inline constexpr int kWindowUnplaced = INT32_MIN;
 // always drawn at full size).
 inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
 
-inline constexpr std::array<RecordKey, 33> kKeys{{
+inline constexpr std::array<RecordKey, 40> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -129,6 +136,18 @@ inline constexpr std::array<RecordKey, 33> kKeys{{
     {RecordKeyId::PadLookSpeed, "PadLookSpeed", RecordType::Float, 0, 120.0f, {}, 0, 30.0f, 360.0f},
     {RecordKeyId::PadDeadZone, "PadDeadZone", RecordType::Float, 0, 0.15f, {}, 0, 0.0f, 0.5f},
     {RecordKeyId::PadCurve, "PadCurve", RecordType::Float, 0, 2.0f, {}, 0, 1.0f, 3.0f},
+    // The music's and the effects' own volumes; "Music" and "Sound" still switch each on or off.
+    {RecordKeyId::MusicVolume, "MusicVolume", RecordType::Float, 0, 1.0f, {}, 0, 0.0f, 1.0f},
+    {RecordKeyId::SoundVolume, "SoundVolume", RecordType::Float, 0, 1.0f, {}, 0, 0.0f, 1.0f},
+    // Frames, render scale and effects held down while on; RenderScale and FrameCap keep their values.
+    {RecordKeyId::BatterySaver, "BatterySaver", RecordType::Text, 0, 0.0f, kOff},
+    // The play camera's vertical field of view in degrees; the zoom magnifies relative to it.
+    {RecordKeyId::FieldOfView, "FieldOfView", RecordType::Float, 0, 60.0f, {}, 0, 50.0f, 80.0f},
+    // The mission HUD's size, a multiple of the standard.
+    {RecordKeyId::HudScale, "HudScale", RecordType::Float, 0, 1.0f, {}, 0, 0.75f, 1.5f},
+    // The view's kicks and shakes (shots, hits, blasts) and the weapon's walking bob.
+    {RecordKeyId::CameraShake, "CameraShake", RecordType::Text, 0, 0.0f, kOn},
+    {RecordKeyId::ViewBob, "ViewBob", RecordType::Text, 0, 0.0f, kOn},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

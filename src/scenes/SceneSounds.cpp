@@ -17,6 +17,7 @@ SoundManager& MakeSoundManager(Scene& scene, const widgets::Art& art, std::strin
     music.clip = art.Sound(musicClip);
     music.loop = true;
     music.volume = musicVolume;
+    music.group = AudioGroup::Music;
     sounds.musicAudioSource = &music;
     sounds.soundAudioSource = &root.AddChild("Sound").AddComponent<AudioSource>();
     sounds.button = art.Sound("Sounds/UI/Click");

@@ -1,7 +1,7 @@
 // Console commands over the game's own first-person controller (the training ground): `player`
 // answers for it through the FPS commands' player-status hook (PlayerStatusHook.h), and `teleport`
 // moves it. In scenes without it both behave as the FPS commands do, for the framework's player.
-// `look` sets the view of either controller.
+// `look` sets the view of either controller and `view` reads its camera.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,7 +15,9 @@
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsWorld.h"
+#include "platform/fps/ViewModel.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/render/scene/CameraComponent.h"
 #include "player/BodyLook.h"
 #include "player/CameraLook.h"
 #include "player/playercontroller.h"
@@ -81,6 +83,29 @@ void SetLook(const Engine& engine, float yaw, float pitchUp) {
     throw ConsoleError{"no player in this scene"};
 }
 
+// The play camera as the player sees it: its field of view now, the kick and the shake on it, and
+// how strongly the weapon in hand bobs now (0 at rest or with the bob off), each to a thousandth.
+std::string DescribeView(const Engine& engine) {
+    const ViewModel* viewModel = FindActive<ViewModel>(engine);
+    const float bob = viewModel ? viewModel->animator().bob() : 0.0f;
+    float fov = 0.0f, kick = 0.0f, shake = 0.0f;
+    if (playercontroller* player = FindActive<playercontroller>(engine); player && player->mycamera) {
+        const auto* camera = player->mycamera->GetComponent<CameraComponent>();
+        const auto* look = player->mycamera->GetComponent<CameraLook>();
+        fov = camera ? camera->verticalFovDegrees : 0.0f;
+        kick = look ? look->kick() : 0.0f;
+    } else if (const FpsLook* look = FindActive<FpsLook>(engine)) {
+        fov = look->fieldOfView;
+        kick = look->recoilPitch();
+        shake = look->shake();
+    } else {
+        throw ConsoleError{"no player in this scene"};
+    }
+    // To a thousandth: kicks and easings die away without ever quite reaching their rest.
+    const auto shown = [](float v) { return FormatFloat(std::round(v * 1000.0f) / 1000.0f); };
+    return "fov=" + shown(fov) + " kick=" + shown(kick) + " shake=" + shown(shake) + " bob=" + shown(bob);
+}
+
 } // namespace
 
 PlayerStatusHook::PlayerStatusHook(Engine& e) : EngineSubsystem(FrameSlot::Ai), engine(e) {
@@ -127,6 +152,10 @@ void RegisterPlayerCommands(AppContext& c) {
     c.console.Register("look", "look YAW PITCH", [&c](const CommandArgs& a) {
         a.Expect(2, 2, "look YAW PITCH");
         SetLook(c.engine, FiniteArg(a, 0, "yaw"), FiniteArg(a, 1, "pitch"));
+    });
+    c.console.Register("view", "view", [&c](const CommandArgs& a) {
+        a.Expect(0, 0, "view");
+        c.console.Print(DescribeView(c.engine));
     });
 }
 

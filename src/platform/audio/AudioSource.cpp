@@ -12,7 +12,7 @@ AudioSource::AudioSource() = default;
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip(other.clip), loop(other.loop), pitch(other.pitch), volume(other.volume),
-      playOnAwake(other.playOnAwake), spatial(other.spatial) {}
+      group(other.group), playOnAwake(other.playOnAwake), spatial(other.spatial) {}
 
 AudioSource::~AudioSource() {
     Release();
@@ -62,6 +62,9 @@ void AudioSource::Sync() {
     if (voice->Volume() != volume) {
         voice->SetVolume(volume);
     }
+    if (voice->Group() != group) {
+        voice->SetGroup(group);
+    }
     if (voice->Spatial() != spatial) {
         voice->SetSpatial(spatial);
     }
@@ -97,6 +100,11 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
     return voice && gameObject().ActiveInHierarchy() && voice->IsPlaying();
+}
+
+float AudioSource::Gain() const {
+    const AudioSystem* system = engine().Get<AudioSystem>();
+    return system ? volume * system->GroupGain(group) : volume;
 }
 
 void AudioSource::PlayOneShot(const SoundData* oneShot, float volumeScale) {

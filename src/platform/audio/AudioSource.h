@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/assets/SoundData.h"
+#include "platform/audio/AudioGroup.h"
 #include "platform/engine/Component.h"
 
 namespace s30 {
@@ -23,6 +24,8 @@ public:
     bool loop = false;
     float pitch = 1.0f;
     float volume = 1.0f;
+    // The mix its volume is scaled in (the player's music or effects volume).
+    AudioGroup group = AudioGroup::Effects;
     bool playOnAwake = false;
     // A spatial source sounds at its object's position; otherwise at the listener.
     bool spatial = false;
@@ -39,6 +42,9 @@ public:
     void Pause();
     void Stop();
     bool IsPlaying() const;
+    // The level the source sounds at: its volume times its group's gain (the volume alone with no
+    // audio system).
+    float Gain() const;
     void PlayOneShot(const SoundData* oneShot, float volumeScale = 1.0f);
 
     // Each time the object is switched on: plays the clip when playOnAwake is set.

@@ -1,6 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioVoice.h"
 
 namespace s30 {
 
@@ -52,12 +55,29 @@ void AudioSystem::ResumeAll() {
     held.clear();
 }
 
-void AudioSystem::Adopt(VoiceHandle voice) {
-    if (voice != 0)
-        voices.push_back(voice);
+void AudioSystem::SetGroupGain(AudioGroup group, float gain) {
+    const float kept = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f);
+    float& stored = groupGains[std::size_t(group)];
+    if (kept == stored)
+        return;
+    stored = kept;
+    for (AudioVoice* source : sources)
+        if (source->Group() == group)
+            backend.SetGain(source->voice, source->Gain());
+    for (const OneShotVoice& v : oneShots)
+        if (v.group == group)
+            backend.SetGain(v.handle, v.gain * kept);
 }
 
-void AudioSystem::Release(VoiceHandle voice) {
+void AudioSystem::Adopt(AudioVoice& source) {
+    sources.push_back(&source);
+    if (source.voice != 0)
+        voices.push_back(source.voice);
+}
+
+void AudioSystem::Release(AudioVoice& source) {
+    sources.erase(std::remove(sources.begin(), sources.end(), &source), sources.end());
+    const VoiceHandle voice = source.voice;
     if (voice == 0)
         return;
     EraseValue(held, voice);
@@ -114,7 +134,7 @@ VoiceHandle AudioSystem::FreeOneShotVoice() {
             return v.handle;
     if (oneShots.size() < oneShotLimit) {
         if (VoiceHandle voice = backend.CreateVoice(); voice != 0) {
-            oneShots.push_back({voice, 0});
+            oneShots.push_back({voice, 0, AudioGroup::Effects, 1.0f});
             return voice;
         }
     }
@@ -129,18 +149,22 @@ VoiceHandle AudioSystem::FreeOneShotVoice() {
     return oldest->handle;
 }
 
-void AudioSystem::PlayOneShot(const SoundData& clip, float gain, float pitch, bool spatial,
+void AudioSystem::PlayOneShot(const SoundData& clip, AudioGroup group, float gain, float pitch, bool spatial,
                               const glm::vec3& position) {
     const VoiceHandle voice = FreeOneShotVoice();
     if (voice == 0)
         return;
-    for (OneShotVoice& v : oneShots)
-        if (v.handle == voice)
+    for (OneShotVoice& v : oneShots) {
+        if (v.handle == voice) {
             v.startedAt = ++oneShotsStarted;
+            v.group = group;
+            v.gain = gain;
+        }
+    }
     backend.SetClip(voice, &clip);
     backend.SetLoop(voice, false);
     backend.SetPitch(voice, pitch);
-    backend.SetGain(voice, gain);
+    backend.SetGain(voice, gain * GroupGain(group));
     backend.SetPlacement(voice, spatial, position);
     Start(voice);
 }

@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioGroup.h"
 #include "platform/audio/AudioLog.h"
 
 namespace s30 {
+
+class AudioVoice;
 
 class AudioSystem {
 public:
@@ -34,6 +37,11 @@ public:
     void SetListener(const AudioListener& value);
     const AudioListener& Listener() const { return listener; }
 
+    // A group's gain, kept within [0, 1] (NaN reads 0): every source of the group, one-shots
+    // sounding now included, is sent its volume times this gain at once.
+    void SetGroupGain(AudioGroup group, float gain);
+    float GroupGain(AudioGroup group) const { return groupGains[std::size_t(group)]; }
+
     void PauseAll();
     void ResumeAll();
     bool AllPaused() const { return pauseHolds > 0; }
@@ -50,29 +58,34 @@ private:
     struct OneShotVoice {
         VoiceHandle handle = 0;
         std::uint64_t startedAt = 0;
+        AudioGroup group = AudioGroup::Effects;
+        float gain = 1.0f; // before the group's gain
     };
 
-    // The calls voices make, routed here so the master pause sees every change.
-    void Adopt(VoiceHandle voice);
-    void Release(VoiceHandle voice);
+    // The calls voices make, routed here so the master pause and the group gains see every change.
+    void Adopt(AudioVoice& source);
+    void Release(AudioVoice& source);
     void Start(VoiceHandle voice);
     void Pause(VoiceHandle voice);
     void Stop(VoiceHandle voice);
     void Unhold(VoiceHandle voice);
     bool IsHeld(VoiceHandle voice) const;
     bool IsPlaying(VoiceHandle voice) const;
-    void PlayOneShot(const SoundData& clip, float gain, float pitch, bool spatial, const glm::vec3& position);
+    void PlayOneShot(const SoundData& clip, AudioGroup group, float gain, float pitch, bool spatial,
+                     const glm::vec3& position);
     VoiceHandle FreeOneShotVoice();
 
     AudioBackend& backend;
     AudioLog log;
     AudioListener listener;
-    int pauseHolds = 0;              // PauseAll calls not yet ended by ResumeAll
-    std::vector<VoiceHandle> voices; // the sources' own voices
-    std::vector<VoiceHandle> held;   // voices the master pause holds
+    int pauseHolds = 0;               // PauseAll calls not yet ended by ResumeAll
+    std::vector<AudioVoice*> sources; // with a voice of their own
+    std::vector<VoiceHandle> voices;  // the sources' own voices
+    std::vector<VoiceHandle> held;    // voices the master pause holds
     std::vector<OneShotVoice> oneShots;
     std::size_t oneShotLimit;
     std::uint64_t oneShotsStarted = 0;
+    AudioGroupGains groupGains{1.0f, 1.0f};
 };
 
 } // namespace s30

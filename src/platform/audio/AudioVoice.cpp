@@ -8,11 +8,11 @@ namespace s30 {
 
 AudioVoice::AudioVoice(AudioSystem& system, std::string label)
     : system(system), voice(system.backend.CreateVoice()), label(std::move(label)) {
-    system.Adopt(voice);
+    system.Adopt(*this);
 }
 
 AudioVoice::~AudioVoice() {
-    system.Release(voice);
+    system.Release(*this);
 }
 
 void AudioVoice::SetClip(const SoundData* value) {
@@ -35,7 +35,12 @@ void AudioVoice::SetPitch(float value) {
 
 void AudioVoice::SetVolume(float value) {
     volume = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-    system.backend.SetGain(voice, volume);
+    system.backend.SetGain(voice, Gain());
+}
+
+void AudioVoice::SetGroup(AudioGroup value) {
+    group = value;
+    system.backend.SetGain(voice, Gain());
 }
 
 void AudioVoice::SetSpatial(bool value) {
@@ -76,7 +81,7 @@ void AudioVoice::PlayOneShot(const SoundData* oneShot, float volumeScale) {
     if (!oneShot)
         return;
     const float scale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
-    system.PlayOneShot(*oneShot, volume * scale, pitch, spatial, position);
+    system.PlayOneShot(*oneShot, group, volume * scale, pitch, spatial, position);
 }
 
 } // namespace s30

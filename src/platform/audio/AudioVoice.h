@@ -23,6 +23,8 @@ public:
     AudioVoice& operator=(const AudioVoice&) = delete;
 
     const std::string& Label() const { return label; }
+    // The back end's voice (0 when it could make none).
+    VoiceHandle Handle() const { return voice; }
     void SetLabel(std::string value) { label = std::move(value); }
 
     // Changing the clip stops the source and rewinds it, so the next Play starts the new clip.
@@ -39,6 +41,12 @@ public:
     // Kept within [0, 1].
     float Volume() const { return volume; }
     void SetVolume(float value);
+
+    // The mix the source is in; its one-shots are too.
+    AudioGroup Group() const { return group; }
+    void SetGroup(AudioGroup value);
+    // What the back end is sent: the volume times the group's gain.
+    float Gain() const { return volume * system.GroupGain(group); }
 
     // A source that is not spatial sounds at the listener; a spatial one at its position.
     bool Spatial() const { return spatial; }
@@ -60,6 +68,8 @@ public:
     void PlayOneShot(const SoundData* oneShot, float volumeScale = 1.0f);
 
 private:
+    friend class AudioSystem;
+
     void ApplyPlacement();
 
     AudioSystem& system;
@@ -69,6 +79,7 @@ private:
     bool loop = false;
     float pitch = 1.0f;
     float volume = 1.0f;
+    AudioGroup group = AudioGroup::Effects;
     bool spatial = false;
     glm::vec3 position{0.0f};
 };

@@ -51,7 +51,15 @@ void NullAudioBackend::SetPitch(VoiceHandle voice, float pitch) {
         v->rate = std::isnan(pitch) ? 0.0 : std::max(0.0, double(pitch));
 }
 
-void NullAudioBackend::SetGain(VoiceHandle, float) {}
+void NullAudioBackend::SetGain(VoiceHandle voice, float gain) {
+    if (Voice* v = Find(voice))
+        v->gain = std::isnan(gain) ? 0.0f : std::max(0.0f, gain);
+}
+
+float NullAudioBackend::Gain(VoiceHandle voice) const {
+    const Voice* v = Find(voice);
+    return v ? v->gain : 0.0f;
+}
 
 void NullAudioBackend::SetPlacement(VoiceHandle, bool, const glm::vec3&) {}
 

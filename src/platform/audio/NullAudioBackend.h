@@ -31,6 +31,8 @@ public:
 
     // Seconds into the clip; 0 for an unknown voice.
     double Position(VoiceHandle voice) const;
+    // The gain last set (1 until then); 0 for an unknown voice.
+    float Gain(VoiceHandle voice) const;
     const AudioListener& Listener() const { return listener; }
 
 private:
@@ -40,6 +42,7 @@ private:
         double position = 0.0;
         double rate = 1.0;
         bool loop = false;
+        float gain = 1.0f;
         State state = State::Stopped;
     };
 

@@ -34,14 +34,31 @@ public:
     float eyeHeight = 1.6f;
     float roll = 0.0f;
 
-    float normalFieldOfView = 60.0f;
-    float fieldOfView = 60.0f;
+    // The field of view out of the zoom; a change takes effect from the next frame, easing like
+    // the zoom.
+    float normalFieldOfView = kReferenceFieldOfView;
+    float fieldOfView = kReferenceFieldOfView;
     // How quickly the field of view eases toward its target (per second).
     float zoomSharpness = 14.0f;
+    // How much of every kick and shake reaches the view: 0 keeps it steady.
+    float shakeScale = 1.0f;
 
-    // Kicks the view up by `up` degrees and sideways by `side`; both recover over time.
+    // The normal field of view the weapons' zoomed fields of view are given for. With another one
+    // a zoom magnifies as much as it would from this (the tangents of the half-angles keep their
+    // ratio).
+    static constexpr float kReferenceFieldOfView = 60.0f;
+    // The field of view a weapon zoomed to `zoomedFieldOfView` shows from `normal`.
+    static float ZoomedFieldOfView(float zoomedFieldOfView, float normal);
+
+    // Kicks the view up by `up` degrees and sideways by `side` (times shakeScale); both recover
+    // over time.
     void AddRecoil(float up, float side);
-    // Zoom toward `zoomedFieldOfView` while `zoomed`, else back to normal.
+    // Shakes the view (a blast nearby) by up to `degrees` either way, dying away over about half a
+    // second (times shakeScale).
+    void AddShake(float degrees);
+    float shake() const { return shakeDegrees; }
+    // Zoom toward `zoomedFieldOfView` (given for the reference field of view) while `zoomed`, else
+    // back to normal.
     void SetZoom(bool zoomed, float zoomedFieldOfView);
     bool zoomed() const { return zooming; }
 
@@ -65,7 +82,9 @@ private:
     float kickUp = 0.0f;
     float kickSide = 0.0f;
     bool zooming = false;
-    float zoomTarget = 60.0f;
+    float zoomedSpec = kReferenceFieldOfView;
+    float shakeDegrees = 0.0f;
+    float shakeTime = 0.0f;
 };
 
 } // namespace s30

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/fps/FpsLayers.h"
+#include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
 #include "platform/fps/FpsSounds.h"
 #include "platform/fps/FpsWorld.h"
@@ -121,6 +122,20 @@ void Grenade::HurtPlayer(glm::vec3 centre) const {
     target->ApplyDamageFrom(playerDamage * std::clamp(1.0f - d / radius, 0.0f, 1.0f), centre);
 }
 
+void Grenade::ShakePlayer(glm::vec3 centre) const {
+    // The player is the target of an enemy's grenade and the thrower of their own.
+    GameObject* player = target ? &target->gameObject() : thrower;
+    FpsLook* look = player ? player->GetComponent<FpsLook>() : nullptr;
+    if (!look || !(radius > 0.0f)) {
+        return;
+    }
+    const float reach = radius * kShakeReach;
+    const float d = glm::distance(centre, look->ViewPosition());
+    if (d < reach) {
+        look->AddShake(kShakeDegrees * (1.0f - d / reach));
+    }
+}
+
 void Grenade::Explode() {
     if (done) {
         return;
@@ -168,6 +183,7 @@ void Grenade::Explode() {
         }
     }
     HurtPlayer(centre);
+    ShakePlayer(centre);
     ShowBlast(centre);
     removeAt = engine().time() + kGlareSeconds;
     FpsWorld::PlaySound(engine(), fps_sounds::kExplosion, centre, kExplosionVolume);

@@ -3,7 +3,8 @@
 // explodes: every enemy with a body part within `radius` takes damage falling off linearly with the
 // distance of its nearest part, delivered through its torso (else that nearest part) as an explosion,
 // so it never scores a headshot. It is drawn in flight as a small dark body; its blast is seen as
-// a flash with its light, fire, smoke and a scorch mark on the ground below (the run's Effects).
+// a flash with its light, fire, smoke and a scorch mark on the ground below (the run's Effects), and
+// felt as a shake of the player's view when near.
 // It removes itself once the flash is over.
 #include <glm/glm.hpp>
 
@@ -16,6 +17,10 @@ class FpsPlayer;
 class Grenade : public Component {
 public:
     static constexpr float kGlareSeconds = 0.2f;
+    // The blast shakes the player's view by up to this many degrees, less with the distance out to
+    // this many times the radius.
+    static constexpr float kShakeDegrees = 3.0f;
+    static constexpr float kShakeReach = 2.5f;
 
     glm::vec3 velocity{0.0f};
     float fuseSeconds = 2.5f;
@@ -43,6 +48,7 @@ public:
 private:
     void Fly(float dt);
     void HurtPlayer(glm::vec3 centre) const;
+    void ShakePlayer(glm::vec3 centre) const;
     void ShowBlast(glm::vec3 centre);
 
     double explodesAt = 0.0;

@@ -77,6 +77,7 @@ ViewModelMotion ViewModel::Motion() {
         m.jump = motion->GetBool("jump");
     }
     m.sprinting = m.speed > sprintSpeed;
+    m.bob = bobShare;
     m.aiming = inventory && look ? look->zoomed() : aimHeld;
     if (GameObject* parent = gameObject().parent()) {
         const glm::vec3 f = parent->WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f);

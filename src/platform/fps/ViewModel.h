@@ -39,6 +39,8 @@ public:
     bool hidden = false; // put away (climbing, dead)
     // Faster than this over the ground is a sprint: the weapon is carried low.
     float sprintSpeed = 6.0f;
+    // The share of the walking bob shown (the player's choice; 0 carries the weapon steady).
+    float bobShare = 1.0f;
 
     // A carrier's round fired (the inventory's rounds are followed without it).
     void Shot();

@@ -100,8 +100,9 @@ void ViewModelAnimator::StepSprings(float dt, const ViewModelMotion& motion) {
     time += dt;
     const float speed = std::isfinite(motion.speed) ? std::max(motion.speed, 0.0f) : 0.0f;
     bobPhase = std::fmod(bobPhase + speed * kBobRadiansPerMetre * dt, kTwoPi * 2.0f);
-    bobStrength =
-        Approach(bobStrength, motion.grounded ? std::min(speed / kSprintSpeed, 1.4f) : 0.0f, 8.0f, dt);
+    const float bobShare = std::isfinite(motion.bob) ? std::clamp(motion.bob, 0.0f, 1.0f) : 1.0f;
+    bobStrength = Approach(
+        bobStrength, motion.grounded ? std::min(speed / kSprintSpeed, 1.4f) * bobShare : 0.0f, 8.0f, dt);
     sprintShare = Approach(sprintShare, motion.sprinting && motion.grounded ? 1.0f : 0.0f, 7.0f, dt);
 
     // The dip is a damped spring kicked down by a take-off and harder by a landing.

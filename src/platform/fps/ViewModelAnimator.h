@@ -17,6 +17,7 @@ struct ViewModelMotion {
     glm::vec2 look{0.0f}; // degrees the view turned this frame: x to the right, y up
     bool aiming = false;  // the weapon's zoom is held
     bool sprinting = false;
+    float bob = 1.0f; // the share of the walking bob shown (0: the weapon is carried steady)
 };
 
 // Offsets from the weapon's rest place, in the camera's space.
@@ -58,6 +59,8 @@ public:
     // 0 to 1 through the reload; 0 when none runs.
     float reloadProgress() const;
     bool aimed(float share = kScopedAt) const { return current.aim >= share; }
+    // How strongly the walking bob moves the weapon now: 0 at rest, about 1 at a run.
+    float bob() const { return bobStrength; }
 
 private:
     void StepSwitch(float dt);

@@ -7,6 +7,7 @@
 
 #include "campaign/MissionTable.h"
 #include "mission/LevelManager.h"
+#include "mission/PlayerViewSettings.h"
 #include "mission/TouchInputBridge.h"
 #include "mission/WeaponManager.h"
 #include "platform/audio/AudioListenerPoint.h"
@@ -116,6 +117,9 @@ void BuildPlayer(MissionParts& parts) {
         camera->AddComponent<CameraComponent>().verticalFovDegrees = parts.fps.look->normalFieldOfView;
         camera->AddComponent<AudioListenerPoint>();
     }
+    auto& view = body.AddComponent<PlayerViewSettings>();
+    view.look = parts.fps.look;
+    view.viewModel = parts.fps.viewModel;
     GameObject& holder = parts.fps.inventory->gameObject();
     auto& weapons = holder.AddComponent<WeaponManager>();
     // The inventory's objects in the framework's order: index 0 the sidearm, 1 to 6 the armoury's.

@@ -7,6 +7,7 @@
 // left out of sight; everything else stays.
 #include "mission/GameUI.h"
 #include "mission/HitMarker.h"
+#include "mission/HudScaler.h"
 #include "mission/LevelManager.h"
 #include "mission/MiniMap.h"
 #include "mission/PadRumble.h"
@@ -126,8 +127,8 @@ void BuildTopBar(MissionParts& parts, GameObject& hud, GameUI& ui) {
     ui.time = &TextNode(clock, "time", "0:00", kCentre, {0.0f, 0.0f}, {124.0f, 48.0f}, 32.0f);
 
     const ControlPlacement& place = Info(TouchControl::Pause).defaults;
-    Button& pause =
-        ButtonNode(hud, "Pause", art, "Graphics/UI/HUD/Pause", "", place.anchor, place.offset, place.size, &ui);
+    Button& pause = ButtonNode(hud, "Pause", art, "Graphics/UI/HUD/Pause", "", place.anchor, place.offset,
+                               place.size, &ui);
     auto& shortcuts = hud.AddComponent<PauseShortcuts>();
     shortcuts.gameUI = &ui;
     shortcuts.pauseButton = &pause.gameObject();
@@ -213,8 +214,8 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     const auto fireFingers = std::make_shared<int>(0);
     for (const HoldButton& spec : kHoldButtons) {
         const TouchControlInfo& info = Info(spec.control);
-        Button& button = ButtonNode(buttons, std::string(info.name), art, spec.sprite, "", info.defaults.anchor,
-                                    info.defaults.offset, info.defaults.size, nullptr);
+        Button& button = ButtonNode(buttons, std::string(info.name), art, spec.sprite, "",
+                                    info.defaults.anchor, info.defaults.offset, info.defaults.size, nullptr);
         WireHoldButton(button, ui, info.name, kit, fireFingers);
         layout.rects[std::size_t(spec.control)] = button.gameObject().GetComponent<RectTransform>();
         layout.groups[std::size_t(spec.control)] = &button.gameObject().AddComponent<CanvasGroup>();
@@ -284,6 +285,26 @@ void KeepFocusOff(GameObject& o) {
     }
 }
 
+// The parts the HUD scale sizes: the top bar's chips, the marks at the centre, the combat messages,
+// the weapon's panel and the minimap (the touch controls are sized with their layout).
+void ScaleHud(MissionParts& parts, GameObject& hud) {
+    auto& scaler = hud.AddComponent<HudScaler>();
+    constexpr const char* kPlaced[] = {"Health",     "healthText", "Targets",  "Clock",     "Crosshair",
+                                       "RewardSpot", "KillMarker", "Headshot", "LowHealth", "WeaponPanel"};
+    for (const char* name : kPlaced) {
+        if (GameObject* part = hud.FindDescendant(name)) {
+            scaler.Add(*part->GetComponent<RectTransform>());
+        }
+    }
+    // CombatFeedback puts the arc round the centre each frame.
+    if (GameObject* arc = hud.FindDescendant("DamageArc")) {
+        scaler.Add(*arc->GetComponent<RectTransform>(), false);
+    }
+    if (parts.miniMap) {
+        scaler.Add(*parts.miniMap->GetComponent<RectTransform>());
+    }
+}
+
 void WireDeaths(MissionParts& parts, GameUI& ui) {
     GameUI* hud = &ui;
     for (const auto& group : parts.levelManager->gameObject().Children()) {
@@ -315,6 +336,7 @@ void BuildMissionHud(MissionParts& parts) {
     BuildTopBar(parts, hud, ui);
     BuildThumbControls(parts, hud, ui);
     BuildMiniMap(parts);
+    ScaleHud(parts, hud);
     WireDeaths(parts, ui);
     // In play a pad's buttons are the player's: its focus stays off the HUD.
     KeepFocusOff(hud);

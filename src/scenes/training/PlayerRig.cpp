@@ -128,6 +128,7 @@ PlayerRig BuildPlayerRig(Scene& scene, const PlayerRigSettings& s) {
     ViewModel& viewModel = BuildViewModel(camera, nullptr);
     // The controller feeds the weapon animator on the weapon root; the view model moves by it.
     viewModel.motion = weaponRoot.GetComponent<Animator>();
+    rig.cameraLook->viewModel = &viewModel;
 
     GameObject& footsteps = body.AddChild("Footsteps");
     rig.footsteps = &footsteps.AddComponent<AudioSource>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestClips.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -119,6 +121,43 @@ TEST_F(AudioSystemTest, DestroyingAHeldSourceForgetsIt) {
     system.ResumeAll();
     music.Play();
     EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, AGroupsGainScalesItsSourcesAndItsSoundingOneShotsAlone) {
+    music.SetGroup(AudioGroup::Music);
+    music.SetVolume(0.5f);
+    clicks.SetVolume(0.8f);
+    system.SetGroupGain(AudioGroup::Effects, 0.5f);
+    clicks.PlayOneShot(&second, 0.5f);
+    VoiceHandle oneShot = 0;
+    for (VoiceHandle h = 1; h < 8; ++h)
+        if (h != music.Handle() && h != clicks.Handle() && backend.IsPlaying(h))
+            oneShot = h;
+    ASSERT_NE(oneShot, 0u);
+    EXPECT_FLOAT_EQ(backend.Gain(oneShot), 0.8f * 0.5f * 0.5f);
+    EXPECT_FLOAT_EQ(backend.Gain(clicks.Handle()), 0.4f);
+
+    system.SetGroupGain(AudioGroup::Music, 0.4f);
+    EXPECT_FLOAT_EQ(backend.Gain(music.Handle()), 0.2f);
+    EXPECT_FLOAT_EQ(backend.Gain(clicks.Handle()), 0.4f);
+
+    system.SetGroupGain(AudioGroup::Effects, 1.0f); // the one-shot sounding now follows
+    EXPECT_FLOAT_EQ(backend.Gain(oneShot), 0.4f);
+    EXPECT_FLOAT_EQ(backend.Gain(clicks.Handle()), 0.8f);
+
+    clicks.SetGroup(AudioGroup::Music); // a source moved to the other group takes its gain
+    EXPECT_FLOAT_EQ(backend.Gain(clicks.Handle()), 0.8f * 0.4f);
+}
+
+TEST_F(AudioSystemTest, GroupGainsAreKeptWithinZeroToOne) {
+    const struct {
+        float asked, kept;
+    } cases[] = {{2.0f, 1.0f}, {-1.0f, 0.0f}, {std::nanf(""), 0.0f}, {0.25f, 0.25f}};
+    for (const auto& c : cases) {
+        system.SetGroupGain(AudioGroup::Music, c.asked);
+        EXPECT_EQ(system.GroupGain(AudioGroup::Music), c.kept) << c.asked;
+    }
+    EXPECT_EQ(system.GroupGain(AudioGroup::Effects), 1.0f);
 }
 
 } // namespace

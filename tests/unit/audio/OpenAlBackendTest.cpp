@@ -59,5 +59,30 @@ TEST(OpenAlBackendTest, WithTheNullDriverASourcePlaysPausesAndStops) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST(OpenAlBackendTest, WithTheNullDriverEachGroupsGainReachesItsOpenAlSources) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    OpenAlBackend backend;
+    if (!backend.Available())
+        GTEST_SKIP() << "OpenAL could not open its null driver here";
+    AudioSystem system{backend};
+    AudioVoice music{system, "SoundManager/Music"};
+    AudioVoice effects{system, "Player/Gunfire"};
+    music.SetGroup(AudioGroup::Music);
+    music.SetVolume(0.5f);
+    auto sourceGain = [](const AudioVoice& voice) {
+        ALfloat gain = -1.0f;
+        alGetSourcef(ALuint(voice.Handle()), AL_GAIN, &gain);
+        return gain;
+    };
+    EXPECT_FLOAT_EQ(sourceGain(music), 0.5f);
+
+    system.SetGroupGain(AudioGroup::Music, 0.25f);
+    EXPECT_FLOAT_EQ(sourceGain(music), 0.125f);
+    EXPECT_FLOAT_EQ(sourceGain(effects), 1.0f);
+    system.SetGroupGain(AudioGroup::Effects, 0.0f);
+    EXPECT_FLOAT_EQ(sourceGain(effects), 0.0f);
+    EXPECT_FLOAT_EQ(sourceGain(music), 0.125f);
+}
+
 } // namespace
 } // namespace s30

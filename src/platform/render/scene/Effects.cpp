@@ -203,9 +203,18 @@ void Effects::Casing(glm::vec3 at, glm::vec3 velocity) {
     p.cell = EffectCell::Casing;
 }
 
+void Effects::SetParticleShare(float share) {
+    particleShare = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
+}
+
+int Effects::Share(int count) const {
+    return count > 0 ? std::max(1, int(std::lround(float(count) * particleShare))) : 0;
+}
+
 void Effects::Puff(glm::vec3 at, glm::vec3 drift, int count, glm::vec3 colour, float alpha, float size,
                    float growTo, float life) {
-    for (int i = 0; i < count; ++i) {
+    const int shown = Share(count);
+    for (int i = 0; i < shown; ++i) {
         Particle& p = NewParticle();
         p.position = at;
         p.velocity =
@@ -226,7 +235,8 @@ void Effects::Debris(glm::vec3 at, glm::vec3 normal, int count, glm::vec3 colour
                      float life) {
     const glm::vec3 side = Perpendicular(normal);
     const glm::vec3 other = glm::cross(normal, side);
-    for (int i = 0; i < count; ++i) {
+    const int shown = Share(count);
+    for (int i = 0; i < shown; ++i) {
         Particle& p = NewParticle();
         p.position = at;
         const glm::vec3 out = normal + side * random.Range(-0.8f, 0.8f) + other * random.Range(-0.8f, 0.8f);

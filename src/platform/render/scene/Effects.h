@@ -110,6 +110,11 @@ public:
     // A mark lying on a surface.
     void AddDecal(glm::vec3 point, glm::vec3 normal, float size, EffectCell cell, float life);
 
+    // The share of each puff's and burst's particles made, 0 to 1 (at least one each): fewer to
+    // save power. 1 by default.
+    void SetParticleShare(float share);
+    float particleShareNow() const { return particleShare; }
+
     // What is alive now (flashes: shown in this frame).
     Counts Live() const;
     void Clear();
@@ -136,6 +141,8 @@ public:
 
 private:
     Particle& NewParticle();
+    // `count` particles at the share in force.
+    int Share(int count) const;
     void Puff(glm::vec3 at, glm::vec3 drift, int count, glm::vec3 colour, float alpha, float size,
               float growTo, float life);
     void Debris(glm::vec3 at, glm::vec3 normal, int count, glm::vec3 colour, bool glowing, float speed,
@@ -152,6 +159,7 @@ private:
     std::size_t nextParticle = 0;
     std::size_t nextTracer = 0;
     std::size_t nextFlash = 0;
+    float particleShare = 1.0f;
 };
 
 } // namespace s30
