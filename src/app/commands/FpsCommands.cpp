@@ -59,6 +59,20 @@ FpsPlayer& RequirePlayer(const Engine& engine) {
     return *player;
 }
 
+// Enemy number a[0] (from 0) of the current group.
+GameObject& RequireEnemy(const Engine& engine, const CommandArgs& a) {
+    GameObject* group = RequireWorld(engine).currentEnemyGroup;
+    if (!group) {
+        throw ConsoleError{"no current enemy group"};
+    }
+    const int index = a.Int(0);
+    if (index < 0 || std::size_t(index) >= group->ChildCount()) {
+        throw ConsoleError{"no enemy " + a[0] + " in " + group->name() + " (it has " +
+                           std::to_string(group->ChildCount()) + ")"};
+    }
+    return *group->Child(std::size_t(index));
+}
+
 HitLocation* FindPart(const GameObject& o, BodyRegion region) {
     if (auto* part = o.GetComponent<HitLocation>(); part && part->region == region) {
         return part;
@@ -89,15 +103,19 @@ glm::vec3 AttackerAt(glm::vec3 part, float distance) {
     return attacker;
 }
 
-bool OnOff(const CommandArgs& a, const char* usage) {
-    a.Expect(1, 1, usage);
-    if (a[0] == "on") {
+bool OnOffWord(const std::string& word, const char* usage) {
+    if (word == "on") {
         return true;
     }
-    if (a[0] == "off") {
+    if (word == "off") {
         return false;
     }
     throw ConsoleError{std::string("usage: ") + usage};
+}
+
+bool OnOff(const CommandArgs& a, const char* usage) {
+    a.Expect(1, 1, usage);
+    return OnOffWord(a[0], usage);
 }
 
 float FiniteArg(const CommandArgs& a, std::size_t i, const char* what) {
@@ -106,6 +124,10 @@ float FiniteArg(const CommandArgs& a, std::size_t i, const char* what) {
         throw ConsoleError{std::string("the ") + what + " must be a finite number"};
     }
     return v;
+}
+
+glm::vec3 PointArg(const CommandArgs& a, std::size_t first) {
+    return {FiniteArg(a, first, "x"), FiniteArg(a, first + 1, "y"), FiniteArg(a, first + 2, "z")};
 }
 
 std::string DescribeInput(const FpsInput& in) {
@@ -120,6 +142,67 @@ std::string DescribeInput(const FpsInput& in) {
                        flag("reload", in.reloadPressed) + flag("grenade", in.grenadePressed);
     line.pop_back();
     return line;
+}
+
+// `enemy I place|state|hold …`: sets a scene up with one enemy of the current group.
+void RegisterEnemyStaging(AppContext& c) {
+    static constexpr const char* kUsage =
+        "enemy I place X Y Z YAW | enemy I state NAME [X Y Z] | enemy I hold on|off";
+    c.console.Register("enemy", kUsage, [&c](const CommandArgs& a) {
+        a.Expect(2, 6, kUsage);
+        GameObject& enemy = RequireEnemy(c.engine, a);
+        auto* brain = enemy.GetComponent<EnemyBrain>();
+        if (!brain) {
+            throw ConsoleError{enemy.Path() + " has no enemy brain"};
+        }
+        const std::string& verb = a[1];
+        if (verb == "hold") {
+            a.Expect(3, 3, "enemy I hold on|off");
+            brain->held = OnOffWord(a[2], "enemy I hold on|off");
+            return;
+        }
+        if (brain->state() == BrainStateId::Dead) {
+            throw ConsoleError{enemy.Path() + " is dead"};
+        }
+        if (verb == "place") {
+            a.Expect(6, 6, "enemy I place X Y Z YAW");
+            brain->PlaceAt(PointArg(a, 2), FiniteArg(a, 5, "yaw"));
+            return;
+        }
+        if (verb == "state") {
+            if (a.size() != 3 && a.size() != 6) {
+                throw ConsoleError{"usage: enemy I state NAME [X Y Z]"};
+            }
+            const auto state = BrainStateNamed(a[2]);
+            if (!state) {
+                throw ConsoleError{"unknown state '" + a[2] + "' (" + BrainStateNames() + ")"};
+            }
+            const FpsPlayer* player = FindComponent<FpsPlayer>(c.engine);
+            const glm::vec3 believed = a.size() == 6 ? PointArg(a, 3)
+                                       : player      ? player->gameObject().WorldPosition()
+                                                     : enemy.WorldPosition();
+            if (!brain->Stage(*state, believed)) {
+                throw ConsoleError{"'" + a[2] +
+                                   "' comes only from the world: a climb where a route meets a ladder, " +
+                                   "death from hits"};
+            }
+            return;
+        }
+        throw ConsoleError{std::string("usage: ") + kUsage};
+    });
+    c.console.RegisterCompleter("enemy", [](const std::vector<std::string>& before) {
+        std::vector<std::string> words;
+        if (before.size() == 1) {
+            words = {"hold", "place", "state"};
+        } else if (before.size() == 2 && before[1] == "hold") {
+            words = {"on", "off"};
+        } else if (before.size() == 2 && before[1] == "state") {
+            for (int i = 0; i <= int(BrainStateId::Dead); ++i) {
+                words.emplace_back(BrainStateName(BrainStateId(i)));
+            }
+        }
+        return words;
+    });
 }
 
 } // namespace
@@ -141,15 +224,7 @@ void RegisterFpsCommands(AppContext& c) {
                 throw ConsoleError{"unknown flag '" + a[i] + "' (explosion, npc)"};
             }
         }
-        GameObject* group = RequireWorld(c.engine).currentEnemyGroup;
-        if (!group) {
-            throw ConsoleError{"no current enemy group"};
-        }
-        const int index = a.Int(0);
-        if (index < 0 || std::size_t(index) >= group->ChildCount()) {
-            throw ConsoleError{"no enemy " + a[0] + " in " + group->name() + " (it has " +
-                               std::to_string(group->ChildCount()) + ")"};
-        }
+        GameObject& enemy = RequireEnemy(c.engine, a);
         const auto region = ParseBodyRegion(a[1]);
         if (!region) {
             throw ConsoleError{"unknown body part '" + a[1] + "' (head, torso, arm, leg)"};
@@ -159,7 +234,6 @@ void RegisterFpsCommands(AppContext& c) {
         if (distance < 0.0f) {
             throw ConsoleError{"the distance must not be negative"};
         }
-        GameObject& enemy = *group->Child(std::size_t(index));
         HitLocation* part = FindPart(enemy, *region);
         if (!part) {
             throw ConsoleError{enemy.Path() + " has no " + a[1] + " hit location"};
@@ -202,7 +276,7 @@ void RegisterFpsCommands(AppContext& c) {
 
     con.Register("teleport", "teleport X Y Z", [&c](const CommandArgs& a) {
         a.Expect(3, 3, "teleport X Y Z");
-        const glm::vec3 to{FiniteArg(a, 0, "x"), FiniteArg(a, 1, "y"), FiniteArg(a, 2, "z")};
+        const glm::vec3 to = PointArg(a, 0);
         GameObject& body = RequirePlayer(c.engine).gameObject();
         if (auto* mover = body.GetComponent<CharacterMover>()) {
             mover->Teleport(to);
@@ -210,6 +284,8 @@ void RegisterFpsCommands(AppContext& c) {
             body.SetWorldPosition(to);
         }
     });
+
+    RegisterEnemyStaging(c);
 
     con.Register("enemies", "enemies", [&c](const CommandArgs& a) {
         a.Expect(0, 0, "enemies");

@@ -21,6 +21,23 @@ const char* BrainStateName(BrainStateId state) {
     return index < kNames.size() ? kNames[index] : "?";
 }
 
+std::optional<BrainStateId> BrainStateNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i]) {
+            return BrainStateId(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BrainStateNames() {
+    std::string names;
+    for (const char* name : kNames) {
+        names += names.empty() ? name : std::string(", ") + name;
+    }
+    return names;
+}
+
 void BrainState::Enter(EnemyBrain&, double) const {}
 
 const BrainState& BrainStateOf(BrainStateId state) {

@@ -8,6 +8,9 @@
 // be read and tested as a table), and what the enemy does each frame while in it (Update, which may
 // hand over to another state when its own work is done or no longer makes sense).
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/level/EnemyBehaviour.h"
 
@@ -34,6 +37,10 @@ enum class BrainStateId : std::uint8_t {
 };
 
 const char* BrainStateName(BrainStateId state);
+// The state of a console name; nothing for a name that is none.
+std::optional<BrainStateId> BrainStateNamed(std::string_view name);
+// Every state's name, in order, separated by ", " (for messages that list them).
+std::string BrainStateNames();
 
 enum class BrainEvent : std::uint8_t {
     Sight,       // the player came into view

@@ -27,6 +27,9 @@ public:
     bool throwing = false;
     // On a ladder: the AI places the body itself, and the body neither walks nor falls.
     bool climbing = false;
+    // Held (set from outside, to stage a scene): the AI decides nothing and the body stands and
+    // holds fire, as they all do while the run's AI switch is off.
+    bool held = false;
 };
 
 } // namespace s30

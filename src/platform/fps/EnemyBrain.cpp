@@ -13,7 +13,6 @@
 #include "platform/fps/FiringPositions.h"
 #include "platform/fps/FpsLook.h"
 #include "platform/fps/FpsPlayer.h"
-#include "platform/fps/FpsWorld.h"
 #include "platform/level/NavMesh.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -87,8 +86,7 @@ void EnemyBrain::Update() {
     if (current == BrainStateId::Dead) {
         return;
     }
-    const FpsWorld* world = FpsWorld::Of(engine());
-    if ((world && !world->aiEnabled) || engine().deltaTime() <= 0.0f) {
+    if (Suspended() || engine().deltaTime() <= 0.0f) {
         fireRequested = false;
         return;
     }
@@ -220,8 +218,7 @@ void EnemyBrain::Alarm(glm::vec3 where, bool passOn) {
     if (current == BrainStateId::Dead || !gameObject().ActiveInHierarchy()) {
         return;
     }
-    const FpsWorld* world = FpsWorld::Of(engine());
-    if (world && !world->aiEnabled) {
+    if (Suspended()) {
         return;
     }
     const double now = engine().time();

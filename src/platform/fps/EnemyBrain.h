@@ -85,6 +85,17 @@ public:
     // A sound at `where` it notices; `passOn` lets it alarm its squad mates in turn.
     void Alarm(glm::vec3 where, bool passOn);
 
+    // --- staging (the console's `enemy` command sets scenes up with these) -------------------
+    // Moves it to `feet` facing `yaw` (degrees about the vertical), dropping its route and intent.
+    void PlaceAt(glm::vec3 feet, float yaw);
+    // Puts it into `state` at once, believing the player at `believed`, as a transition would: a
+    // fighting state as if it had just seen the player there (no reaction time), a peek from the
+    // cover it claims. False for `climb` and `dead`, which only the world brings about, and for a
+    // dead enemy.
+    bool Stage(BrainStateId state, glm::vec3 believed);
+    // Whether it decides nothing now: the run's AI switch is off or the enemy is held.
+    bool Suspended() const;
+
     std::unique_ptr<Component> Clone() const override { return std::make_unique<EnemyBrain>(*this); }
 
     // Runs once, at the enemy's first activation: finds its body and damage and listens for its death.

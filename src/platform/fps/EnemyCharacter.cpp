@@ -120,7 +120,7 @@ void EnemyCharacter::Update() {
     }
     NoticeHit();
     const FpsWorld* world = FpsWorld::Of(engine());
-    if (!ai || (world && !world->aiEnabled) || dt <= 0.0f) {
+    if (!ai || ai->held || (world && !world->aiEnabled) || dt <= 0.0f) {
         lastSpeed = 0.0f;
         return;
     }

@@ -329,7 +329,7 @@ LevelData ReadLevel(const Json& root) {
         if (ladder.top.y <= ladder.bottom.y) {
             Fail(Child(at, "top"), "a ladder's top must be above its bottom");
         }
-        ladder.yaw = NumberAt(ladders[i], at, "yaw");
+        ladder.yaw = NumberIn(Member(ladders[i], at, "yaw"), Child(at, "yaw"), -360.0f, 360.0f);
         ladder.width = Positive(Member(ladders[i], at, "width"), Child(at, "width"));
         level.ladders.push_back(std::move(ladder));
     }

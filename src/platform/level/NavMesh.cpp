@@ -197,10 +197,12 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
         path.linkFrom.push_back((flags[static_cast<std::size_t>(i)] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) !=
                                 0);
     }
-    // Starting right on a link's end, the straight path does not flag the link it takes first.
+    // Starting right on a link's end, the straight path does not flag the link it takes first: its
+    // start is the route's start. Starting a step off, the link's start is a corner of its own,
+    // flagged, and the step to it is walked.
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    if (polygonCount > 1 && cornerCount > 1 &&
+    if (polygonCount > 1 && cornerCount > 1 && !path.linkFrom[1] &&
         dtStatusSucceed(mesh->getTileAndPolyByRef(polygons[1], &tile, &poly)) &&
         poly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
         path.linkFrom[0] = true;

@@ -8,6 +8,7 @@
 #include "AiArena.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
+#include "platform/fps/EnemyAnimator.h"
 #include "platform/fps/EnemyCharacter.h"
 #include "platform/fps/FpsInput.h"
 #include "platform/fps/FpsLook.h"
@@ -201,6 +202,41 @@ TEST(EnemyBrainTest, AHigherSkillReactsSooner) {
     EXPECT_LT(hardest + kSecond / 2, easiest);
 }
 
+TEST(EnemyBrainTest, TheFirstShotComesAfterTheReactionTimeWithTheWeaponRaisedFirst) {
+    // The player 16 m ahead in the open: from the first sight until the reaction time and the aim
+    // time have passed the enemy only turns and raises its rifle at the player.
+    for (const float skillLevel : {kEasiest, kHardest}) {
+        AiArena arena;
+        EnemyBrain* brain = nullptr;
+        FpsPlayerParts player;
+        arena.Load([&](Scene& s) {
+            player = AiArena::Player(s, {15, 0, 8});
+            brain = &arena.Enemy(s, {{15, 0, -8}}, 0.0f, skillLevel);
+        });
+        arena.world.godMode = true;
+        const auto* animator = brain->gameObject().GetComponent<EnemyAnimator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_TRUE(arena.FramesUntil(2 * kSecond, [&] { return brain->seesPlayer(); }));
+        const double sighted = arena.engine.time();
+        bool raisedEveryFrame = true;
+        ASSERT_TRUE(arena.FramesUntil(5 * kSecond, [&] {
+            if (arena.enemyShots > 0) {
+                return true;
+            }
+            raisedEveryFrame =
+                raisedEveryFrame && animator->anim() == SoldierAnim::Aim && brain->hasAimPoint &&
+                FlatDistance(brain->aimPoint, player.player->gameObject().WorldPosition()) < 0.5f;
+            return false;
+        }));
+        const double firstShot = arena.engine.time() - sighted;
+        EXPECT_TRUE(raisedEveryFrame) << "skill " << skillLevel;
+        EXPECT_GE(firstShot, brain->skill.ReactionSeconds() + brain->skill.AimSeconds() - 1.0 / 60.0)
+            << "skill " << skillLevel;
+        EXPECT_LT(firstShot, brain->skill.ReactionSeconds() + brain->skill.AimSeconds() + 0.5)
+            << "skill " << skillLevel;
+    }
+}
+
 TEST(EnemyBrainTest, DeathClearsEveryIntentAndEndsTheShooting) {
     AiArena arena;
     EnemyBrain* brain = nullptr;
@@ -338,6 +374,31 @@ TEST(EnemyBrainTest, AChaseToThePlatformClimbsItsLadder) {
     EXPECT_TRUE(climbed);
     EXPECT_TRUE(up);
     EXPECT_TRUE(arena.FramesUntil(5 * kSecond, [&] { return brain->seesPlayer(); }));
+}
+
+TEST(EnemyBrainTest, APatrolRouteToThePlatformClimbsUpItsLadderAndBackDown) {
+    // A route from the ground in front of the ladder to the middle of the platform and back: the
+    // walk both ways runs over the ladder's link.
+    AiArena arena;
+    EnemyBrain* brain = nullptr;
+    arena.Load([&](Scene& s) {
+        AiArena::Player(s, {-15, 0, -14}); // in the closed room, out of every sight
+        brain = &arena.Enemy(s, {{-15, 0, 10}, {-15, 3.0f, 16}});
+    });
+    const GameObject& enemy = brain->gameObject();
+    bool climbedUp = false;
+    ASSERT_TRUE(arena.FramesUntil(40 * kSecond, [&] {
+        climbedUp = climbedUp || brain->state() == BrainStateId::Climb;
+        return enemy.WorldPosition().y > 2.5f && FlatDistance(enemy.WorldPosition(), {-15, 3.0f, 16}) < 0.6f;
+    })) << "never reached the platform's middle";
+    EXPECT_TRUE(climbedUp);
+    bool climbedDown = false;
+    EXPECT_TRUE(arena.FramesUntil(40 * kSecond, [&] {
+        climbedDown = climbedDown || brain->state() == BrainStateId::Climb;
+        return enemy.WorldPosition().y < 0.5f && FlatDistance(enemy.WorldPosition(), {-15, 0, 10}) < 0.6f;
+    })) << "never came back to the route's start";
+    EXPECT_TRUE(climbedDown);
+    EXPECT_EQ(brain->state(), BrainStateId::Patrol);
 }
 
 } // namespace s30::test

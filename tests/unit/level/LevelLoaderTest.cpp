@@ -79,6 +79,13 @@ TEST(LevelLoader, ReadsEachEnemysBehavioursAndTheCoverPoints) {
     EXPECT_NEAR(result.Value().cover[0].Toward().x, 1.0f, 1e-5f);
 }
 
+// A ladder 3 m tall with `key` set to `value`.
+Json ALadder(const char* key, Json value) {
+    Json ladder = {{"name", "L"}, {"bottom", {0, 0, 0}}, {"top", {0, 3, 0}}, {"yaw", 0}, {"width", 0.6}};
+    ladder[key] = std::move(value);
+    return ladder;
+}
+
 struct BrokenLevelCase {
     const char* what;
     void (*breakIt)(Json&);
@@ -169,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                             l["cover"] = {{{"position", {1, 0, 1}}, {"yaw", 720}}};
                         },
                         "/cover/0/yaw: expected a number from -360 to 360"},
+        BrokenLevelCase{"ladder top below its bottom",
+                        [](Json& l) {
+                            l["ladders"].push_back(ALadder("top", {0, -1, 0}));
+                        },
+                        "/ladders/0/top: a ladder's top must be above its bottom"},
+        BrokenLevelCase{"ladder without width", [](Json& l) { l["ladders"].push_back(ALadder("width", 0)); },
+                        "/ladders/0/width: expected a number above 0, got 0"},
+        BrokenLevelCase{"ladder yaw out of range",
+                        [](Json& l) { l["ladders"].push_back(ALadder("yaw", 720)); },
+                        "/ladders/0/yaw: expected a number from -360 to 360"},
         BrokenLevelCase{"groups not an array",
                         [](Json& l) {
                             l["groups"] = {{"a", 1}};

@@ -239,19 +239,43 @@ TEST(MissionLevelLayout, EveryLadderLinksTheGroundWithTheFloorAtItsTop) {
         const Ladder& ladder = loaded.Value().ladders[i];
         const LadderLink link = LinkOf(ladder);
         const std::string at = "mission_level.json: /ladders/" + std::to_string(i) + ": ";
-        // From 3 m before the foot, and from 1 m into the floor at the top; also from the link's
-        // own ends, where a climb starts and ends.
+        // From 3 m before the foot, and from 1 m into the floor at the top; from the link's own
+        // ends, where a climb starts and ends; and from a step short of the foot, whose walk to the
+        // foot is no climb.
         const float yaw = glm::radians(ladder.yaw);
         const glm::vec3 facing{std::sin(yaw), 0.0f, std::cos(yaw)};
         const glm::vec3 ground = link.foot - facing * 3.0f;
+        const glm::vec3 step = link.foot - facing * 0.65f;
         const glm::vec3 floor = link.head + facing;
         for (const auto& [from, to] : {std::pair{ground, floor}, std::pair{floor, ground},
-                                       std::pair{link.foot, floor}, std::pair{link.head, ground}}) {
+                                       std::pair{link.foot, floor}, std::pair{link.head, ground},
+                                       std::pair{step, floor}, std::pair{link.head + facing * 0.3f, step}}) {
             const NavPath path = mesh.Value().FindPath(from, to);
             EXPECT_TRUE(path.complete) << at << "no way along the link";
-            EXPECT_TRUE(std::find(path.linkFrom.begin(), path.linkFrom.end(), true) != path.linkFrom.end())
-                << at << "the way does not climb the ladder";
+            ASSERT_EQ(path.corners.size(), path.linkFrom.size()) << at;
             ASSERT_FALSE(path.corners.empty()) << at;
+            // Exactly one leg is climbed, from one end of the link to the other; every other leg is
+            // walked on one level.
+            int climbs = 0;
+            for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
+                const glm::vec3 a = path.corners[c];
+                const glm::vec3 b = path.corners[c + 1];
+                if (!path.linkFrom[c]) {
+                    EXPECT_LT(std::fabs(a.y - b.y), kVerticalTolerance)
+                        << at << "a walked leg " << c << " climbs";
+                    continue;
+                }
+                ++climbs;
+                const bool up = a.y < b.y;
+                const glm::vec3 low = up ? a : b;
+                const glm::vec3 high = up ? b : a;
+                EXPECT_LE(std::hypot(low.x - link.foot.x, low.z - link.foot.z), kLadderLinkRadius)
+                    << at << "climbed leg " << c;
+                EXPECT_LE(std::hypot(high.x - link.head.x, high.z - link.head.z), kLadderLinkRadius)
+                    << at << "climbed leg " << c;
+                EXPECT_NEAR(high.y - low.y, link.head.y - link.foot.y, kVerticalTolerance) << at;
+            }
+            EXPECT_EQ(climbs, 1) << at << "the way does not climb the ladder once";
             EXPECT_NEAR(path.corners.back().y, to.y, kVerticalTolerance) << at << "ends at the wrong height";
         }
     }
