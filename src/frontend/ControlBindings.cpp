@@ -10,6 +10,15 @@ namespace s30 {
 
 namespace {
 
+// An entry in quotes, built by appending: GCC 12's optimiser warns falsely (-Wrestrict) on a
+// literal prefixed to a temporary string.
+std::string Quoted(std::string_view entry) {
+    std::string quoted = "'";
+    quoted += entry;
+    quoted += '\'';
+    return quoted;
+}
+
 constexpr std::array<std::string_view, 3> kMouseCodes = {"mouse left", "mouse right", "mouse middle"};
 constexpr std::string_view kMousePrefix = "mouse ";
 
@@ -153,14 +162,13 @@ ParsedBindings ControlBindings::Parse(std::string_view stored) {
         const auto action = std::find_if(kControlActions.begin(), kControlActions.end(),
                                          [&](const ControlAction& a) { return a.name == name; });
         if (equals == std::string_view::npos || action == kControlActions.end()) {
-            parsed.problems.push_back("'" + std::string(entry) + "' names no action: left out");
+            parsed.problems.push_back(Quoted(entry) + " names no action: left out");
             continue;
         }
         const std::vector<std::string_view> codes = Split(entry.substr(equals + 1), ',');
         if (codes.size() != kKeySlots + 1) {
-            parsed.problems.push_back("'" + std::string(entry) +
-                                      "' does not hold two keys and a pad button: " + std::string(name) +
-                                      " keeps its defaults");
+            parsed.problems.push_back(Quoted(entry) + " does not hold two keys and a pad button: " +
+                                      std::string(name) + " keeps its defaults");
             continue;
         }
         ActionBinding binding;
@@ -172,9 +180,8 @@ ParsedBindings ControlBindings::Parse(std::string_view stored) {
         binding.pad = KnownPadCode(codes[kKeySlots]);
         known = known && (codes[kKeySlots].empty() || !binding.pad.empty());
         if (!known) {
-            parsed.problems.push_back("'" + std::string(entry) +
-                                      "' holds a key or button the game does not know: " + std::string(name) +
-                                      " keeps its defaults");
+            parsed.problems.push_back(Quoted(entry) + " holds a key or button the game does not know: " +
+                                      std::string(name) + " keeps its defaults");
             continue;
         }
         parsed.table[std::size_t(action - kControlActions.begin())] = binding;

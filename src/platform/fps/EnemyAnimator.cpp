@@ -72,6 +72,11 @@ SoldierPose UpperOver(const SoldierPose& legs, const SoldierPose& upper) {
     return pose;
 }
 
+// Clips that move only the legs, under the upper body's aim when fighting.
+bool LegsOnly(SoldierAnim anim) {
+    return anim == SoldierAnim::Walk || anim == SoldierAnim::Run || anim == SoldierAnim::Turn;
+}
+
 SoldierPose At(const SoldierClip& clip, float t) {
     return SoldierPose::Blend(clip.a, clip.b, std::clamp(t / std::max(clip.length, 1e-3f), 0.0f, 1.0f));
 }
@@ -91,6 +96,15 @@ void EnemyAnimator::Awake() {
     muzzle = gameObject().GetComponentInChildren<LightFlash>();
     clips = engine().Get<SoldierClips>();
     shotsSeen = body ? body->shotsFired() : 0;
+    // Figures posed one frame in several take turns by their place in the group, so the frames
+    // share the work.
+    if (const GameObject* group = gameObject().parent()) {
+        for (std::size_t i = 0; i < group->ChildCount(); ++i) {
+            if (group->Child(i) == &gameObject()) {
+                stagger = long(i);
+            }
+        }
+    }
 }
 
 SoldierAnim EnemyAnimator::anim() const {
@@ -172,19 +186,21 @@ void EnemyAnimator::Update() {
     } else {
         shotClock += dt;
     }
-    pending += dt;
     ++frame;
-    int stride = 1;
-    if (clips && Visible(stride) && frame % stride == 0) {
-        const float step = pending;
-        pending = 0.0f;
-        Apply(Evaluate(anim(), step));
-        ++posed;
-    }
-    // The shot shows at the fire clip's moment, from the muzzle where this frame's pose holds it (a
-    // figure left unposed flashes where it last stood).
     const float fireAt = clips ? std::max(clips->Of(SoldierAnim::Fire).fireAt, 0.0f) : 0.0f;
-    if (shotPending && shotClock >= fireAt) {
+    const bool shotDue = shotPending && shotClock >= fireAt;
+    if (clips) {
+        // The clocks run every frame, so a figure posed now and then (or only for a shot) stands
+        // exactly as one posed every frame would; posing it is what is saved.
+        Advance(anim(), dt);
+        int stride = 1;
+        if (shotDue || (Visible(stride) && (frame + stagger) % stride == 0)) {
+            Apply(Pose());
+            ++posed;
+        }
+    }
+    // The shot shows at the fire clip's moment, from the muzzle where this frame's pose holds it.
+    if (shotDue) {
         shotPending = false;
         if (muzzle) {
             ShotEffects::EnemyShot(*muzzle, body->lastShotEnd());
@@ -199,24 +215,33 @@ const SoldierClip& EnemyAnimator::ClipFor(SoldierAnim anim) const {
     return clips->Flinch(body->lastHitRegion());
 }
 
-SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {
+void EnemyAnimator::Advance(SoldierAnim next, float dt) {
     if (next != playing) {
-        fadeFrom = shown;
+        fadeFrom = Pose(); // where the figure stands as the clip changes
         fade = 0.0f;
         clipTime = 0.0f;
         playing = next;
     }
     const SoldierClip& clip = ClipFor(playing);
     clipTime += dt;
-    SoldierPose pose;
     if (clip.timing != ClipTiming::Once) {
         // Gait clips advance with the ground covered, so the feet keep pace with it.
         const float amount = clip.timing == ClipTiming::Metres ? body->speed() * dt : dt;
         phase = std::fmod(phase + amount / std::max(clip.length, 1e-3f), 1.0f);
-        pose = SoldierPose::Blend(clip.a, clip.b, 0.5f - 0.5f * std::cos(phase * 6.2831853f));
-    } else {
-        pose = At(clip, clipTime);
     }
+    const bool aiming = LegsOnly(playing) && ai && ai->hasAimPoint && Fighting(brain);
+    const float fadeStep = dt / std::max(fadeSeconds, 1e-3f);
+    aimWeight = std::clamp(aimWeight + (aiming ? fadeStep : -fadeStep), 0.0f, 1.0f);
+    // A flinch is a jolt: it snaps in rather than fading.
+    const float into = playing == SoldierAnim::Flinch ? flinchFadeSeconds : fadeSeconds;
+    fade = std::min(1.0f, fade + dt / std::max(into, 1e-3f));
+}
+
+SoldierPose EnemyAnimator::Pose() const {
+    const SoldierClip& clip = ClipFor(playing);
+    SoldierPose pose = clip.timing != ClipTiming::Once
+                           ? SoldierPose::Blend(clip.a, clip.b, 0.5f - 0.5f * std::cos(phase * 6.2831853f))
+                           : At(clip, clipTime);
     if (playing == SoldierAnim::Flinch) {
         // The clips flinch from a hit on the right, from the front: mirrored for the left, and the
         // lean reversed for a hit from behind.
@@ -229,22 +254,13 @@ SoldierPose EnemyAnimator::Evaluate(SoldierAnim next, float dt) {
         }
     }
     // A fighting enemy holds its aim over the legs' clip, and its rifle kicks at each shot.
-    const bool legsOnly =
-        playing == SoldierAnim::Walk || playing == SoldierAnim::Run || playing == SoldierAnim::Turn;
-    const bool aiming = legsOnly && ai && ai->hasAimPoint && Fighting(brain);
-    const float fadeStep = dt / std::max(fadeSeconds, 1e-3f);
-    aimWeight = std::clamp(aimWeight + (aiming ? fadeStep : -fadeStep), 0.0f, 1.0f);
-    if (aimWeight > 0.0f && legsOnly) {
+    if (aimWeight > 0.0f && LegsOnly(playing)) {
         const SoldierClip& fire = clips->Of(SoldierAnim::Fire);
         const SoldierPose& held =
             shotClock < fire.length ? At(fire, shotClock) : clips->Of(SoldierAnim::Aim).a;
         pose = SoldierPose::Blend(pose, UpperOver(pose, held), aimWeight);
     }
-    // A flinch is a jolt: it snaps in rather than fading.
-    const float into = playing == SoldierAnim::Flinch ? flinchFadeSeconds : fadeSeconds;
-    fade = std::min(1.0f, fade + dt / std::max(into, 1e-3f));
-    shown = fade < 1.0f ? SoldierPose::Blend(fadeFrom, pose, fade) : pose;
-    return shown;
+    return fade < 1.0f ? SoldierPose::Blend(fadeFrom, pose, fade) : pose;
 }
 
 void EnemyAnimator::Apply(const SoldierPose& pose) {

@@ -11,7 +11,11 @@
 //
 // Only figures that can be seen are posed: within nearDistance of the player's eye every frame when
 // in front of it (or within kCloseDistance whatever the view), beyond it one frame in farEvery, and
-// beyond farDistance not at all. Figures left unposed keep their last pose.
+// beyond farDistance or off screen not at all, except on the frame a shot shows, when the rifle is
+// put where it is so the flash and tracer leave its muzzle. The clips' clocks run every frame, so
+// a figure posed late stands as it would have had it been posed throughout. Nothing of the fight
+// reads the pose: rounds leave the eye and strike the hit boxes, which follow the body, not the
+// figure's limbs.
 #include "platform/engine/Component.h"
 #include "platform/fps/SoldierPose.h"
 
@@ -47,7 +51,10 @@ public:
 
 private:
     bool Visible(int& stride) const;
-    SoldierPose Evaluate(SoldierAnim anim, float dt);
+    // Runs the clips' clocks (the clip, its time, the gait's phase, the fades) on by dt.
+    void Advance(SoldierAnim anim, float dt);
+    // The pose the clocks give now.
+    SoldierPose Pose() const;
     // The clip that plays `anim` now (the flinch by where the hit landed).
     const SoldierClip& ClipFor(SoldierAnim anim) const;
     void Apply(const SoldierPose& pose);
@@ -60,7 +67,6 @@ private:
     std::array<GameObject*, 7> parts{};
     std::array<glm::vec3, 7> rest{};
     SoldierAnim playing = SoldierAnim::Idle;
-    SoldierPose shown;
     SoldierPose fadeFrom;
     float fade = 1.0f;
     float phase = 0.0f;
@@ -68,11 +74,11 @@ private:
     float aimWeight = 0.0f;
     float lastYaw = 0.0f;
     float yawRate = 0.0f;
-    float pending = 0.0f;
     long shotsSeen = 0;
     float shotClock = 1e9f;
     bool shotPending = false;
     long frame = 0;
+    long stagger = 0;
     long posed = 0;
 };
 
