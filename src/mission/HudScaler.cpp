@@ -11,11 +11,32 @@
 
 namespace s30 {
 
-void HudScaler::Add(RectTransform& part, bool placed) {
-    parts.push_back({&part, part.anchoredPosition / scale, placed});
-    Part& added = parts.back();
-    added.rect->gameObject().transform.localScale.x = scale;
-    added.rect->gameObject().transform.localScale.y = scale;
+namespace {
+glm::vec2 ParentSize(const RectTransform& rect) {
+    const UiRect area = ParentArea(rect.gameObject()).rect;
+    return {area.width, area.height};
+}
+} // namespace
+
+glm::vec2 ScaledPlace(glm::vec2 anchor, glm::vec2 offset, const HudPivot& pivot, glm::vec2 parentSize,
+                      float scale) {
+    const glm::vec2 place = anchor * parentSize + offset;
+    const glm::vec2 centre = pivot.anchor * parentSize + pivot.offset;
+    return centre + (place - centre) * scale - anchor * parentSize;
+}
+
+void HudScaler::Add(RectTransform& part) {
+    Add(part, HudPivot{part.anchorMin, {0.0f, 0.0f}});
+}
+
+void HudScaler::Add(RectTransform& part, const HudPivot& pivot) {
+    parts.push_back({&part, part.anchoredPosition, pivot, true});
+    Place(parts.back());
+}
+
+void HudScaler::AddSizeOnly(RectTransform& part) {
+    parts.push_back({&part, part.anchoredPosition, {}, false});
+    Place(parts.back());
 }
 
 float HudScaler::Stored(const Engine& engine) {
@@ -28,6 +49,12 @@ void HudScaler::Update() {
     const float stored = Stored(engine());
     if (stored != scale) {
         Apply(stored);
+        return;
+    }
+    for (Part& part : parts) {
+        if (part.placed && ParentSize(*part.rect) != part.parentSize) {
+            Place(part);
+        }
     }
 }
 
@@ -35,11 +62,17 @@ void HudScaler::Apply(float value) {
     const RecordKey& key = record::Key(RecordKeyId::HudScale);
     scale = std::isfinite(value) ? std::clamp(value, key.floatMin, key.floatMax) : key.floatDefault;
     for (Part& part : parts) {
-        part.rect->gameObject().transform.localScale.x = scale;
-        part.rect->gameObject().transform.localScale.y = scale;
-        if (part.placed) {
-            part.rect->anchoredPosition = part.basePosition * scale;
-        }
+        Place(part);
+    }
+}
+
+void HudScaler::Place(Part& part) {
+    part.rect->gameObject().transform.localScale.x = scale;
+    part.rect->gameObject().transform.localScale.y = scale;
+    if (part.placed) {
+        part.parentSize = ParentSize(*part.rect);
+        part.rect->anchoredPosition =
+            ScaledPlace(part.rect->anchorMin, part.baseOffset, part.pivot, part.parentSize, scale);
     }
 }
 

@@ -15,19 +15,24 @@
 namespace s30 {
 
 void TouchLayoutView::OnEnable() {
+    ApplyStored();
+    // The kit hears of the zone now: a finger may land before the HUD's next update.
+    Update();
+}
+
+void TouchLayoutView::ApplyStored() {
     const PreferenceStore* prefs = engine().Get<PreferenceStore>();
     if (!prefs) {
         return;
     }
+    appliedHudScale = HudScaler::Stored(engine());
     // Fingers need the minimum size; a mouse on the desktop does not.
     const VirtualInput* kit = engine().Get<VirtualInput>();
     const InputState* input = engine().Get<InputState>();
     const float minimum = kit && input && input->isPhone() ? kit->minimumTouchSize() : 0.0f;
     Apply(ActiveTouchLayout(*prefs), minimum, PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickSize),
           PlayerRecord::FloatSetting(*prefs, RecordKeyId::StickDeadZone),
-          PlayerRecord::SwitchSetting(*prefs, RecordKeyId::StickFloating), HudScaler::Stored(engine()));
-    // The kit hears of the zone now: a finger may land before the HUD's next update.
-    Update();
+          PlayerRecord::SwitchSetting(*prefs, RecordKeyId::StickFloating), appliedHudScale);
 }
 
 void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone,
@@ -39,10 +44,20 @@ void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float 
         if (RectTransform* rect = rects[i]) {
             rect->anchorMin = placement.anchor;
             rect->anchorMax = placement.anchor;
-            const bool stick = info.id == TouchControl::Stick;
-            rect->anchoredPosition = stick ? placement.offset : placement.offset * hudScale;
-            rect->sizeDelta =
-                stick ? placement.size : glm::max(placement.size * hudScale, glm::vec2(minimumSize));
+            if (info.id == TouchControl::Stick) {
+                rect->anchoredPosition = placement.offset;
+                rect->sizeDelta = placement.size;
+            } else {
+                // Pause rides in the top bar, which grows as one row; the thumbs' buttons only
+                // shrink with the HUD, as grown they would meet the minimap on a 16:9 screen.
+                const bool topBar = info.id == TouchControl::Pause;
+                const float scale = topBar ? hudScale : std::min(hudScale, 1.0f);
+                const HudPivot pivot = topBar ? kTopBarPivot : HudPivot{placement.anchor, {0.0f, 0.0f}};
+                const UiRect area = ParentArea(rect->gameObject()).rect;
+                rect->anchoredPosition =
+                    ScaledPlace(placement.anchor, placement.offset, pivot, {area.width, area.height}, scale);
+                rect->sizeDelta = glm::max(placement.size * scale, glm::vec2(minimumSize));
+            }
         }
         if (CanvasGroup* group = groups[i]) {
             group->alpha = placement.opacity;
@@ -60,6 +75,9 @@ void TouchLayoutView::Apply(const TouchLayout& layout, float minimumSize, float 
 }
 
 void TouchLayoutView::Update() {
+    if (HudScaler::Stored(engine()) != appliedHudScale) {
+        ApplyStored();
+    }
     const RectTransform* zone = rects[std::size_t(TouchControl::Stick)];
     VirtualInput* kit = engine().Get<VirtualInput>();
     if (!zone || !kit) {

@@ -1,7 +1,8 @@
 #pragma once
-// Puts the mission HUD's touch controls where the layout in use says, each time the HUD is shown:
+// Puts the mission HUD's touch controls where the layout in use says, each time the HUD is shown
+// (and when the HUD scale changes):
 // every button's place, size (never under the display's minimum touch size) and opacity, the
-// stick's zone, its size, its dead zone and whether it floats, all sized by the HUD scale. While the HUD is
+// stick's zone, its size, its dead zone and whether it floats, and the HUD scale. While the HUD is
 // shown it tells the joystick kit where the zone is on the canvas, which follows the window's size.
 #include <array>
 
@@ -30,13 +31,17 @@ public:
     void Update() override;
 
     // Applies `layout` with the stick settings; `minimumSize` keeps buttons big enough to touch.
-    // `hudScale` sizes the buttons and their places from their corners (the stick's zone keeps its
-    // place and the stick its own size setting).
+    // `hudScale` sizes Pause with the top bar and shrinks the other buttons (never grows them)
+    // toward their corners; the stick's zone keeps its place and the stick its own size setting.
     void Apply(const TouchLayout& layout, float minimumSize, float stickSize, float deadZone, bool floating,
                float hudScale = 1.0f);
 
 private:
+    // The layout in use with the record's stick settings and HUD scale.
+    void ApplyStored();
+
     bool floatingStick = true;
+    float appliedHudScale = 1.0f;
 };
 
 } // namespace s30

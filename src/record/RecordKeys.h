@@ -143,8 +143,8 @@ inline constexpr std::array<RecordKey, 40> kKeys{{
     {RecordKeyId::BatterySaver, "BatterySaver", RecordType::Text, 0, 0.0f, kOff},
     // The play camera's vertical field of view in degrees; the zoom magnifies relative to it.
     {RecordKeyId::FieldOfView, "FieldOfView", RecordType::Float, 0, 60.0f, {}, 0, 50.0f, 80.0f},
-    // The mission HUD's size, a multiple of the standard.
-    {RecordKeyId::HudScale, "HudScale", RecordType::Float, 0, 1.0f, {}, 0, 0.75f, 1.5f},
+    // The mission HUD's size, a multiple of the standard; at most what a 16:9 screen has room for.
+    {RecordKeyId::HudScale, "HudScale", RecordType::Float, 0, 1.0f, {}, 0, 0.75f, 1.25f},
     // The view's kicks and shakes (shots, hits, blasts) and the weapon's walking bob.
     {RecordKeyId::CameraShake, "CameraShake", RecordType::Text, 0, 0.0f, kOn},
     {RecordKeyId::ViewBob, "ViewBob", RecordType::Text, 0, 0.0f, kOn},

@@ -3,7 +3,7 @@
 // HUD over it, an interstitial ad covering the menu with its close button, the record's notice, and
 // a mission paused by a focus loss showing its pause panel with no ad over it; the controls page
 // with a clash and a pad's focus; the frame-rate and screenshot keys; the touch layout editor marking
-// the selected control and its left-handed preset.
+// the selected control and its left-handed preset; the field of view and the HUD scale.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -240,6 +240,46 @@ TEST(GameScreenshotTest, F3ShowsTheFrameRateAndF12SavesAScreenshotForEachPress) 
         saved += entry.path().extension() == ".png" ? 1 : 0;
     }
     EXPECT_EQ(saved, 2);
+}
+
+TEST(GameScreenshotTest, AWiderFieldOfViewShowsMoreOfTheWorldAndLeavesTheWeaponInHandAsItWas) {
+    // Looking 30 degrees up from the spawn: at 50 degrees the bottom edge of the view is still
+    // above the horizon, at 80 it takes in the sand. The weapon in hand keeps its own field of
+    // view, so its slide covers the same pixels in both.
+    const std::string look = "\"+fixedstep on\" \"+ai off\" \"+wait 0.5\" \"+look 0 30\"";
+    auto narrow = Shoot("fov-50", "--scene 2", "\"+set FieldOfView 50\" " + look, 1.5);
+    auto wide = Shoot("fov-80", "--scene 2", "\"+set FieldOfView 80\" " + look, 1.5);
+    ASSERT_TRUE(narrow && wide);
+    const auto sand = [](glm::ivec3 p) { return p.r > 150 && p.g > 90 && p.r > p.b + 60; };
+    const PixelBox lowerLeft{40, 630, 220, 710}; // clear of the HUD on the desktop
+    const int pixels = 181 * 81;
+    EXPECT_LT(narrow->Count(lowerLeft, sand), pixels / 50) << "the narrow view reaches the ground";
+    EXPECT_GT(wide->Count(lowerLeft, sand), pixels * 4 / 10) << "the wide view does not reach the ground";
+    const auto dark = [](glm::ivec3 p) { return p.r + p.g + p.b < 200; };
+    const PixelBox slide{775, 475, 835, 585};
+    const int inNarrow = narrow->Count(slide, dark);
+    EXPECT_GT(inNarrow, 61 * 111 / 2) << "no weapon in hand";
+    EXPECT_NEAR(wide->Count(slide, dark), inNarrow, 61 * 111 / 50)
+        << "the weapon moved with the field of view";
+}
+
+TEST(GameScreenshotTest, TheHudScaleSizesTheHealthBarAndTheCrosshair) {
+    auto standard = Shoot("hud-1", "--scene 2", "\"+ai off\"", 1.5);
+    auto large = Shoot("hud-125", "--scene 2", "\"+ai off\" \"+set HudScale 1.25\"", 1.5);
+    ASSERT_TRUE(standard && large);
+    const auto red = [](glm::ivec3 p) { return p.r > 120 && p.r > p.g + 80 && p.r > p.b + 80; };
+    const PixelBox topLeft{0, 80, 700, 250};
+    const auto bar = standard->Bounds(topLeft, red);
+    const auto bigBar = large->Bounds(topLeft, red);
+    ASSERT_TRUE(bar && bigBar) << "no health bar";
+    EXPECT_NEAR(float(bigBar->right - bigBar->left) / float(bar->right - bar->left), 1.25f, 0.04f);
+    EXPECT_NEAR(float(bigBar->bottom - bigBar->top) / float(bar->bottom - bar->top), 1.25f, 0.1f);
+    const auto cream = [](glm::ivec3 p) { return p.r > 225 && p.g > 215 && p.b > 190; };
+    const PixelBox centre{560, 280, 720, 440};
+    const auto cross = standard->Bounds(centre, cream);
+    const auto bigCross = large->Bounds(centre, cream);
+    ASSERT_TRUE(cross && bigCross) << "no crosshair";
+    EXPECT_NEAR(float(bigCross->right - bigCross->left) / float(cross->right - cross->left), 1.25f, 0.1f);
 }
 
 } // namespace s30::test

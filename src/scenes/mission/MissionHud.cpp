@@ -285,20 +285,32 @@ void KeepFocusOff(GameObject& o) {
     }
 }
 
-// The parts the HUD scale sizes: the top bar's chips, the marks at the centre, the combat messages,
-// the weapon's panel and the minimap (the touch controls are sized with their layout).
+// The parts the HUD scale sizes: the top bar's chips as one row from the top-left corner (the
+// pause button goes with them, through the touch layout), the marks and messages at the centre,
+// the weapon's panel about its edge beside the thumb's buttons and the minimap about its corner.
 void ScaleHud(MissionParts& parts, GameObject& hud) {
     auto& scaler = hud.AddComponent<HudScaler>();
-    constexpr const char* kPlaced[] = {"Health",     "healthText", "Targets",  "Clock",     "Crosshair",
-                                       "RewardSpot", "KillMarker", "Headshot", "LowHealth", "WeaponPanel"};
-    for (const char* name : kPlaced) {
-        if (GameObject* part = hud.FindDescendant(name)) {
-            scaler.Add(*part->GetComponent<RectTransform>());
+    auto rect = [&hud](const char* name) {
+        GameObject* part = hud.FindDescendant(name);
+        return part ? part->GetComponent<RectTransform>() : nullptr;
+    };
+    for (const char* name : {"Health", "healthText", "Targets", "Clock", "LowHealth"}) {
+        if (RectTransform* r = rect(name)) {
+            scaler.Add(*r, kTopBarPivot);
+        }
+    }
+    for (const char* name : {"Crosshair", "RewardSpot", "KillMarker", "Headshot"}) {
+        if (RectTransform* r = rect(name)) {
+            scaler.Add(*r);
         }
     }
     // CombatFeedback puts the arc round the centre each frame.
-    if (GameObject* arc = hud.FindDescendant("DamageArc")) {
-        scaler.Add(*arc->GetComponent<RectTransform>(), false);
+    if (RectTransform* r = rect("DamageArc")) {
+        scaler.AddSizeOnly(*r);
+    }
+    // The panel's right edge stays where the buttons' fan begins.
+    if (RectTransform* r = rect("WeaponPanel")) {
+        scaler.Add(*r, HudPivot{r->anchorMin, r->anchoredPosition + glm::vec2(r->sizeDelta.x * 0.5f, 0.0f)});
     }
     if (parts.miniMap) {
         scaler.Add(*parts.miniMap->GetComponent<RectTransform>());
