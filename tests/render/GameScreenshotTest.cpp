@@ -264,8 +264,8 @@ TEST(GameScreenshotTest, AWiderFieldOfViewShowsMoreOfTheWorldAndLeavesTheWeaponI
 }
 
 TEST(GameScreenshotTest, TheHudScaleSizesTheHealthBarAndTheCrosshair) {
-    auto standard = Shoot("hud-1", "--scene 2", "\"+ai off\"", 1.5);
-    auto large = Shoot("hud-125", "--scene 2", "\"+ai off\" \"+set HudScale 1.25\"", 1.5);
+    auto standard = Shoot("hud-1", "--scene 2", "\"+fixedstep on\" \"+ai off\"", 1.5);
+    auto large = Shoot("hud-125", "--scene 2", "\"+fixedstep on\" \"+ai off\" \"+set HudScale 1.25\"", 1.5);
     ASSERT_TRUE(standard && large);
     const auto red = [](glm::ivec3 p) { return p.r > 120 && p.r > p.g + 80 && p.r > p.b + 80; };
     const PixelBox topLeft{0, 80, 700, 250};
