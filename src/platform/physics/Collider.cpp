@@ -27,6 +27,30 @@ glm::vec3 UsableScale(const glm::vec3& scale) {
 
 } // namespace
 
+ParentFrame ParentFrame::Of(const GameObject* parent) {
+    ParentFrame frame;
+    frame.parent = parent;
+    if (parent) {
+        frame.matrix = parent->WorldMatrix();
+        frame.rotation = parent->WorldRotation();
+    }
+    return frame;
+}
+
+glm::mat4 ParentFrame::WorldMatrix(const Transform& local) const {
+    const glm::mat4 m = local.LocalMatrix();
+    return parent ? matrix * m : m;
+}
+
+glm::quat ParentFrame::WorldRotation(const Transform& local) const {
+    const glm::quat q = local.LocalRotation();
+    return parent ? rotation * q : q;
+}
+
+glm::vec3 ParentFrame::WorldPosition(const Transform& local) const {
+    return parent ? glm::vec3(matrix * glm::vec4(local.localPosition, 1.0f)) : local.localPosition;
+}
+
 Collider::Collider() = default;
 
 Collider::Collider(const Collider& other)
@@ -87,13 +111,18 @@ bool Collider::PrepareBody() {
 }
 
 bool Collider::Refresh() {
+    return Refresh(ParentFrame::Of(gameObject().parent()));
+}
+
+bool Collider::Refresh(const ParentFrame& frame) {
     if (!FollowsObjectFrame()) {
         const bool rebuilt = PrepareBodyAt(glm::mat4(1.0f));
-        return WritePlacement() || rebuilt;
+        return WritePlacement(frame) || rebuilt;
     }
-    const glm::mat4 m = gameObject().WorldMatrix();
+    const Transform& local = gameObject().transform;
+    const glm::mat4 m = frame.WorldMatrix(local);
     const bool rebuilt = PrepareBodyAt(m);
-    return PlaceAt(m) || rebuilt;
+    return PlaceAt(m, frame.WorldRotation(local)) || rebuilt;
 }
 
 bool Collider::PrepareBodyAt(const glm::mat4& m) {
@@ -126,25 +155,30 @@ bool Collider::PrepareBodyAt(const glm::mat4& m) {
 }
 
 bool Collider::WritePlacement() {
+    return WritePlacement(ParentFrame::Of(gameObject().parent()));
+}
+
+bool Collider::WritePlacement(const ParentFrame& frame) {
     if (!body) {
         return false;
     }
+    const Transform& local = gameObject().transform;
     if (FollowsObjectFrame()) {
-        return PlaceAt(gameObject().WorldMatrix());
+        return PlaceAt(frame.WorldMatrix(local), frame.WorldRotation(local));
     }
     btTransform placement;
-    placement.setOrigin(ToBt(gameObject().WorldPosition() + LocalCenter()));
+    placement.setOrigin(ToBt(frame.WorldPosition(local) + LocalCenter()));
     placement.setRotation(btQuaternion::getIdentity());
     return Put(placement);
 }
 
-bool Collider::PlaceAt(const glm::mat4& m) {
+bool Collider::PlaceAt(const glm::mat4& m, const glm::quat& rotation) {
     if (!body) {
         return false;
     }
     btTransform placement;
     placement.setOrigin(ToBt(glm::vec3(m * glm::vec4(LocalCenter(), 1.0f))));
-    placement.setRotation(ToBt(gameObject().WorldRotation()));
+    placement.setRotation(ToBt(rotation));
     return Put(placement);
 }
 

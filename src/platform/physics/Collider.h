@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Component.h"
 
@@ -20,6 +21,21 @@ class btTransform;
 namespace s30 {
 
 class PhysicsWorld;
+struct Transform;
+
+// A parent object's world placement, worked out once for the colliders that share it (an enemy's
+// hit boxes) instead of once for each. Child placements come out by the same arithmetic as
+// GameObject's WorldMatrix, WorldRotation and WorldPosition, so exactly as those give them.
+struct ParentFrame {
+    const GameObject* parent = nullptr;
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    static ParentFrame Of(const GameObject* parent);
+    glm::mat4 WorldMatrix(const Transform& local) const;
+    glm::quat WorldRotation(const Transform& local) const;
+    glm::vec3 WorldPosition(const Transform& local) const;
+};
 
 class Collider : public Component {
 public:
@@ -58,12 +74,15 @@ public:
     bool WritePlacement();
     // Both, with the object's world transform worked out once: whether the body moved or changed.
     bool Refresh();
+    // The same, under its parent's placement `frame`.
+    bool Refresh(const ParentFrame& frame);
     void AttachedTo(PhysicsWorld* value) { world = value; }
     PhysicsWorld* attachedWorld() const { return world; }
 
 private:
     bool PrepareBodyAt(const glm::mat4& worldMatrix);
-    bool PlaceAt(const glm::mat4& worldMatrix);
+    bool PlaceAt(const glm::mat4& worldMatrix, const glm::quat& worldRotation);
+    bool WritePlacement(const ParentFrame& frame);
     bool Put(const btTransform& placement);
 
 protected:

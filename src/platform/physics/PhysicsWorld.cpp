@@ -305,9 +305,21 @@ glm::vec3 PhysicsWorld::CapsulePushOut(const glm::vec3& point0, const glm::vec3&
 
 void PhysicsWorld::FixedStep(float /*step*/) {
     // Moving colliders first, so triggers see where things are in this step.
+    // Colliders under one parent (an enemy's hit boxes) come one after another: its placement is
+    // worked out once for them all.
+    ParentFrame frame;
+    bool framed = false;
     for (Collider* c : impl->colliders) {
-        if (c->isKinematic) {
-            Place(*c);
+        if (!c->isKinematic) {
+            continue;
+        }
+        const GameObject* parent = c->gameObject().parent();
+        if (!framed || frame.parent != parent) {
+            frame = ParentFrame::Of(parent);
+            framed = true;
+        }
+        if (c->Refresh(frame)) {
+            impl->world.updateSingleAabb(c->collisionObject());
         }
     }
     std::vector<TriggerTracker::Pair> overlapping;
