@@ -62,6 +62,7 @@ glm::ivec2 GlRenderer::SceneSize(glm::ivec2 windowSize) const {
 
 void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiList,
                              const CanvasTransform& canvas) {
+    PresentPending();
     stats = FrameStats{};
     const glm::ivec2 size = window->DrawableSize();
     const glm::ivec2 sceneSize = SceneSize(size);
@@ -79,6 +80,23 @@ void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiLis
         sceneTarget->BlitInto(target->Framebuffer(), target->Size());
     }
     ui->Draw(uiList, canvas, target->Size(), stats);
+    if (presentedOnce) {
+        // The rasteriser threads start on this frame now, while the game updates the next one; it
+        // reaches the window at the start of the next frame. The first frame is shown at once.
+        glFlush();
+        unshownFrame = true;
+    } else {
+        presentedOnce = true;
+        unshownFrame = true;
+        PresentPending();
+    }
+}
+
+void GlRenderer::PresentPending() {
+    if (!unshownFrame) {
+        return;
+    }
+    unshownFrame = false;
     target->CopyToWindow();
     window->Present();
 }

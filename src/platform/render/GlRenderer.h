@@ -1,7 +1,10 @@
 #pragma once
 // The windowed renderer: owns the window, its GL context and every GPU resource. A frame is
-// drawn into an off-screen target (the 3D view, then the UI over it), copied to the window and
-// presented; the target keeps the frame for screenshots. Below a render scale of 1 the 3D view is
+// drawn into an off-screen target (the 3D view, then the UI over it) and handed to the driver's
+// rasteriser threads, which fill its pixels while the game updates the next frame; at the start of
+// the next frame it is copied to the window and presented (software GL would otherwise leave the
+// main thread idle while they shade, and them idle while it updates). The target keeps the frame
+// for screenshots. Below a render scale of 1 the 3D view is
 // drawn into a smaller target of its own and stretched over the frame, and the UI is drawn over it
 // at the window's full resolution, so text and HUD stay sharp. All calls belong on the thread that
 // created it.
@@ -50,6 +53,8 @@ public:
 
 private:
     GlRenderer() = default;
+    // Copies the frame drawn last into the window and presents it, once.
+    void PresentPending();
 
     // Declared in construction order: GL objects go before the context that owns them.
     std::unique_ptr<Window> window;
@@ -64,6 +69,8 @@ private:
     std::unique_ptr<FrameTarget> sceneTarget; // only while the render scale is below 1
     FrameStats stats;
     float renderScale = 1.0f;
+    bool presentedOnce = false;
+    bool unshownFrame = false; // the target holds a frame the window has not shown yet
 };
 
 } // namespace s30

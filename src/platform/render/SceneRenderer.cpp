@@ -118,28 +118,35 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlApi api, MeshCache& meshe
                                    p.Uniform("uSkyGlow")};
         lit.push_back({std::move(program), uniforms, slots});
     }
-    auto skyProgram = ShaderProgram::Build(api, shaders::skyVertex,
-                                           Joined(shaders::skyColour, shaders::skyFragment), error);
-    if (!skyProgram) {
-        return nullptr;
+    std::array<std::unique_ptr<ShaderProgram>, 2> skyPrograms;
+    for (size_t clouds = 0; clouds < skyPrograms.size(); ++clouds) {
+        const std::string fragment = "#define CLOUDS " + std::to_string(clouds) + "\n" +
+                                     Joined(shaders::skyColour, shaders::skyFragment);
+        skyPrograms[clouds] = ShaderProgram::Build(api, shaders::skyVertex, fragment, error);
+        if (!skyPrograms[clouds]) {
+            return nullptr;
+        }
     }
     auto effects = EffectsPass::Create(api, textures, error);
     if (!effects) {
         return nullptr;
     }
     return std::unique_ptr<SceneRenderer>(
-        new SceneRenderer(std::move(lit), std::move(skyProgram), std::move(effects), meshes, textures));
+        new SceneRenderer(std::move(lit), std::move(skyPrograms), std::move(effects), meshes, textures));
 }
 
-SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit, std::unique_ptr<ShaderProgram> builtSky,
+SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit,
+                             std::array<std::unique_ptr<ShaderProgram>, 2> builtSky,
                              std::unique_ptr<EffectsPass> builtEffects, MeshCache& meshes,
                              TextureCache& textures)
-    : lit(std::move(builtLit)), skyProgram(std::move(builtSky)), effects(std::move(builtEffects)),
-      meshes(meshes), textures(textures) {
-    const ShaderProgram& s = *skyProgram;
-    skyUniforms = {s.Uniform("uRayForward"), s.Uniform("uRayRight"),   s.Uniform("uRayUp"),
-                   s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
-                   s.Uniform("uSkyGlow"),    s.Uniform("uClouds")};
+    : lit(std::move(builtLit)), effects(std::move(builtEffects)), meshes(meshes), textures(textures) {
+    for (size_t i = 0; i < skyVariants.size(); ++i) {
+        const ShaderProgram& s = *builtSky[i];
+        skyVariants[i].uniforms = {
+            s.Uniform("uRayForward"), s.Uniform("uRayRight"),  s.Uniform("uRayUp"),   s.Uniform("uToSun"),
+            s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"), s.Uniform("uSkyGlow"), s.Uniform("uClouds")};
+        skyVariants[i].program = std::move(builtSky[i]);
+    }
     glGenSamplers(1, &sampler);
     // Bilinear within the nearest mip level: blending two levels (trilinear) doubles the texel
     // fetches of every lit pixel on software GL for a seam between levels that the surfaces'
@@ -324,7 +331,10 @@ void SceneRenderer::SetFrameUniforms(const Uniforms& u, const SceneView& view,
 
 void SceneRenderer::DrawSky(const SceneView& view, const glm::quat& rotation, float tanHalfFov,
                             float aspect) {
-    glUseProgram(skyProgram->Id());
+    const float cover = std::clamp(view.sky.cloudCover, 0.0f, 1.0f);
+    const SkyProgram& chosen = skyVariants[cover > 0.0f ? 1 : 0];
+    const SkyUniforms& skyUniforms = chosen.uniforms;
+    glUseProgram(chosen.program->Id());
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
     const glm::vec3 right = rotation * glm::vec3(tanHalfFov * aspect, 0, 0);
     const glm::vec3 up = rotation * glm::vec3(0, tanHalfFov, 0);
@@ -338,7 +348,7 @@ void SceneRenderer::DrawSky(const SceneView& view, const glm::quat& rotation, fl
     glUniform3fv(skyUniforms.skyZenith, 1, glm::value_ptr(view.sky.zenith));
     glUniform3fv(skyUniforms.skyGlow, 1, glm::value_ptr(view.sky.sunGlow));
     glUniform4f(skyUniforms.clouds, view.sky.cloudColour.r, view.sky.cloudColour.g, view.sky.cloudColour.b,
-                std::clamp(view.sky.cloudCover, 0.0f, 1.0f));
+                cover);
     // The last item may have left the front-face rule mirrored; the sky has no back to cull.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

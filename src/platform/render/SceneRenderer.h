@@ -49,6 +49,10 @@ private:
     struct SkyUniforms {
         GLint rayForward, rayRight, rayUp, toSun, skyHorizon, skyZenith, skyGlow, clouds;
     };
+    struct SkyProgram {
+        std::unique_ptr<ShaderProgram> program;
+        SkyUniforms uniforms{};
+    };
     struct Queued {
         const DrawItem* item;
         const GpuMesh* mesh;
@@ -67,7 +71,7 @@ private:
         float fogEnd;          // where fog is full; infinite without fog
         float pixelsPerRadian; // a sphere of radius r at distance d spans about 2 r / d of these
     };
-    SceneRenderer(std::vector<LitProgram> lit, std::unique_ptr<ShaderProgram> skyProgram,
+    SceneRenderer(std::vector<LitProgram> lit, std::array<std::unique_ptr<ShaderProgram>, 2> skyPrograms,
                   std::unique_ptr<EffectsPass> effects, MeshCache& meshes, TextureCache& textures);
     void Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats);
     void SetFrameUniforms(const Uniforms& u, const SceneView& view, const glm::mat4& viewProjection);
@@ -81,12 +85,11 @@ private:
     // The held weapon's pass (SceneRendererViewModel.cpp): depth cleared, its own projection.
     void DrawViewModel(const SceneView& view, const glm::quat& rotation, float aspect, FrameStats& stats);
 
-    std::vector<LitProgram> lit; // by rising light slots, the last with maxPointLights
-    std::unique_ptr<ShaderProgram> skyProgram;
+    std::vector<LitProgram> lit;           // by rising light slots, the last with maxPointLights
+    std::array<SkyProgram, 2> skyVariants; // a clear sky, and one with clouds
     std::unique_ptr<EffectsPass> effects;
     MeshCache& meshes;
     TextureCache& textures;
-    SkyUniforms skyUniforms{};
     GLuint sampler = 0;
     GLuint skyVao = 0; // attribute-free: the sky's corners come from gl_VertexID
     std::vector<Queued> opaque;

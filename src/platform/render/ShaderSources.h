@@ -7,7 +7,7 @@
 // distant surfaces meet the sky behind them. Unlit surfaces keep their colour as given. The sky
 // program fills the background with the gradient, the sun's glow and soft value-noise clouds; both
 // programs take the shared skyColour text first. Without a sky the zenith equals the horizon (the fog
-// colour), so the fog is flat.
+// colour), so the fog is flat. The sky is built with and without its clouds (CLOUDS 1 or 0).
 #include <string_view>
 
 namespace s30::shaders {
@@ -67,7 +67,9 @@ float Noise(vec2 p) {
 void main() {
     vec3 direction = normalize(vRay);
     vec3 colour = SkyColour(direction);
-    if (uClouds.w > 0.0 && direction.y > 0.0) {
+#if CLOUDS
+    // Software GL runs both sides of a branch, so a clear sky takes the program built without this.
+    if (direction.y > 0.0) {
         // Clouds on a flat layer overhead: seen nearer the horizon they stretch and thin out.
         vec2 p = direction.xz / (direction.y + 0.15) * 1.3;
         float n = 0.65 * Noise(p) + 0.35 * Noise(p * 2.7 + vec2(5.2, 1.3));
@@ -75,6 +77,7 @@ void main() {
         float cloud = smoothstep(edge, edge + 0.3, n) * smoothstep(0.0, 0.25, direction.y);
         colour = mix(colour, uClouds.rgb, cloud * 0.85);
     }
+#endif
     outColour = vec4(min(colour, vec3(1.0)), 1.0);
 }
 )";
