@@ -36,6 +36,11 @@ struct PhysicsWorld::Impl {
     TriggerTracker tracker;
     Engine* engine = nullptr;
     bool unloading = false;
+
+    // Every query (rays, sweeps, overlaps, triggers) asks the broadphase's trees directly and the
+    // world never steps a simulation, so the broadphase's pairs of overlapping boxes are never read:
+    // a collider that moves updates its box without looking for new pairs.
+    Impl() { broadphase.m_deferedcollide = true; }
 };
 
 namespace {
