@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "record/PlayerRecord.h"
 
 namespace s30 {
@@ -106,6 +107,17 @@ void ControlsMenu::Assign(std::string_view code) {
 void ControlsMenu::StopWaiting() {
     waitAction = kControlActions.size();
     backKey.Reset();
+    HoldFocus();
+}
+
+void ControlsMenu::HoldFocus() {
+    if (auto* ui = engine().Get<UiSystem>()) {
+        ui->holdFocus = waiting();
+    }
+}
+
+void ControlsMenu::OnDisable() {
+    StopWaiting();
 }
 
 void ControlsMenu::Update() {
@@ -173,6 +185,7 @@ void ControlsMenu::OnClick(GameObject& pressed) {
                 waitAction = a;
                 waitSlot = s;
                 waitFrom = engine().frameCount();
+                HoldFocus();
                 Show();
                 return;
             }

@@ -7,7 +7,8 @@
 // button (a key slot) or pad button or trigger (the pad slot) and stores it at once; Escape (or a
 // pad's Start) cancels the wait, Backspace or Delete clears a key slot. A code bound to more than one
 // action is marked on every slot that holds it by a "!" after its name, in red, and the clashes are
-// listed under the table. Names follow the player's keyboard layout.
+// listed under the table. Names follow the player's keyboard layout. While a slot waits the pad's
+// focus holds still, so any pad button, the D-pad's included, is the answer.
 #include <array>
 #include <string>
 
@@ -41,6 +42,7 @@ public:
     void OpenFrom(GameObject& from);
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnClick(GameObject& pressed) override;
 
@@ -55,6 +57,8 @@ private:
     void Store(const BindingTable& table);
     void Assign(std::string_view code);
     void StopWaiting();
+    // While a slot waits, the pad's focus stays on it, so the D-pad and A bind instead of moving.
+    void HoldFocus();
     void Back();
 
     BindingTable bindings{};

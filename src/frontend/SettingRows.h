@@ -15,7 +15,7 @@
 
 namespace s30 {
 
-enum class SettingsPage { Audio, Graphics, View, Look, Aim, Touch };
+enum class SettingsPage { Audio, Graphics, View, Look, Aim, Touch, Cues };
 
 struct SettingsPageInfo {
     SettingsPage page;
@@ -23,13 +23,14 @@ struct SettingsPageInfo {
     std::string_view title; // the tab's label
 };
 
-inline constexpr std::array<SettingsPageInfo, 6> kSettingsPages{{
+inline constexpr std::array<SettingsPageInfo, 7> kSettingsPages{{
     {SettingsPage::Audio, "Audio", "AUDIO"},
     {SettingsPage::Graphics, "Graphics", "GRAPHICS"},
     {SettingsPage::View, "View", "VIEW"},
     {SettingsPage::Look, "Look", "LOOK"},
     {SettingsPage::Aim, "Aim", "AIM HELP"},
     {SettingsPage::Touch, "Touch", "TOUCH"},
+    {SettingsPage::Cues, "Cues", "CUES"},
 }};
 
 enum class ValueFormat {
@@ -49,7 +50,7 @@ struct SettingRow {
     std::span<const int> choices = {};
 };
 
-inline constexpr std::array<SettingRow, 18> kSettingRows{{
+inline constexpr std::array<SettingRow, 20> kSettingRows{{
     {RecordKeyId::RenderScale, SettingsPage::Graphics, "RENDER SCALE", ValueFormat::Percent},
     {RecordKeyId::FrameCap, SettingsPage::Graphics, "FRAME CAP", ValueFormat::FrameCap, record::kFrameCaps},
     {RecordKeyId::MouseSensitivity, SettingsPage::Look, "MOUSE"},
@@ -69,6 +70,9 @@ inline constexpr std::array<SettingRow, 18> kSettingRows{{
     {RecordKeyId::HudScale, SettingsPage::View, "HUD SIZE", ValueFormat::Percent},
     {RecordKeyId::CameraShake, SettingsPage::View, "VIEW SHAKE"},
     {RecordKeyId::ViewBob, SettingsPage::View, "WALK BOB"},
+    // Markers told apart without red and green, and the fight's sounds shown on screen.
+    {RecordKeyId::ColourBlindMarkers, SettingsPage::Cues, "SAFE COLOURS"},
+    {RecordKeyId::SoundCues, SettingsPage::Cues, "SOUND CUES"},
 }};
 
 // The pad's rows, shown on the controls panel (ControlsMenu) rather than on the pages.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/FrontendNumbers.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -18,13 +19,19 @@ constexpr float DefaultSensitivity() {
     return record::Key(RecordKeyId::Sensitivity).floatDefault;
 }
 
+void ShowChosen(Button* button, bool chosen) {
+    if (!button) {
+        return;
+    }
+    button->interactable = !chosen;
+    if (GameObject* mark = button->gameObject().FindDescendant(kChosenMark)) {
+        mark->SetActive(chosen);
+    }
+}
+
 void ShowPair(Button* onButton, Button* offButton, bool on) {
-    if (onButton) {
-        onButton->interactable = !on;
-    }
-    if (offButton) {
-        offButton->interactable = on;
-    }
+    ShowChosen(onButton, on);
+    ShowChosen(offButton, !on);
 }
 
 // Greys out the button of the stored state; a text that is neither leaves the pair as laid out.

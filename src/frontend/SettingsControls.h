@@ -2,8 +2,9 @@
 // The three settings controls that the settings panel and the pause panel both carry: the music and
 // sound on/off pairs and the look-sensitivity slider with its percentage text. A change is written
 // to the record the moment it is made; showing the controls reads the record back without writing
-// anything. Of each pair the button of the stored state is greyed out, and a stored text that is
-// neither "On" nor "Off" leaves the pair as the scene laid it out.
+// anything. Of each pair the button of the stored state is greyed out and shows its mark (a child
+// named kChosenMark, a bar under the label), so the state never reads by the grey alone; a stored
+// text that is neither "On" nor "Off" leaves the pair as the scene laid it out.
 //
 // A controller derives from this for the fields the scene wires, shows the stored settings from its
 // own show hook and hands its settings commands over from its own OnClick.
@@ -15,6 +16,9 @@ class Button;
 class PreferenceStore;
 class Slider;
 class Text;
+
+// The child of an on/off pair's button that marks it as the stored state.
+inline constexpr std::string_view kChosenMark = "Chosen";
 
 class SettingsControls {
 public:

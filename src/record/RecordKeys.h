@@ -62,6 +62,9 @@ enum class RecordKeyId {
     HudScale,
     CameraShake,
     ViewBob,
+    // Markers and cues for players who cannot tell red from green or cannot hear the fight.
+    ColourBlindMarkers,
+    SoundCues,
 };
 
 struct RecordKey {
@@ -95,7 +98,7 @@ inline constexpr int kWindowUnplaced = INT32_MIN;
 // always drawn at full size).
 inline constexpr std::array<int, 3> kFrameCaps{30, 60, 0};
 
-inline constexpr std::array<RecordKey, 40> kKeys{{
+inline constexpr std::array<RecordKey, 42> kKeys{{
     {RecordKeyId::LevelId, "LevelId", RecordType::Int, 1},
     {RecordKeyId::UnlockedLevels, "UnlockedLevels", RecordType::Int, 1},
     {RecordKeyId::Stars, "Stars", RecordType::Int, 0, 0.0f, {}, kMissionCount},
@@ -148,6 +151,10 @@ inline constexpr std::array<RecordKey, 40> kKeys{{
     // The view's kicks and shakes (shots, hits, blasts) and the weapon's walking bob.
     {RecordKeyId::CameraShake, "CameraShake", RecordType::Text, 0, 0.0f, kOn},
     {RecordKeyId::ViewBob, "ViewBob", RecordType::Text, 0, 0.0f, kOn},
+    // The HUD's markers in shapes and colours told apart without red and green, and the fight's
+    // sounds shown on screen.
+    {RecordKeyId::ColourBlindMarkers, "ColourBlindMarkers", RecordType::Text, 0, 0.0f, kOff},
+    {RecordKeyId::SoundCues, "SoundCues", RecordType::Text, 0, 0.0f, kOff},
 }};
 
 // Looking a key up by indexing the table relies on the rows following the enum's order.

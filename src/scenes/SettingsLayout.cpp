@@ -6,6 +6,7 @@
 #include "frontend/SettingsPages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -43,6 +44,8 @@ Pair PairRow(GameObject& page, const Art& art, std::string_view caption, const s
                           kPairButtonSize, target, 26.0f);
     pair.off = &ButtonNode(page, name + "Off", art, kMediumButton, "OFF", kTopLeft, {kPageX + 470.0f, y},
                            kPairButtonSize, target, 26.0f);
+    AddChosenMark(*pair.on, art);
+    AddChosenMark(*pair.off, art);
     return pair;
 }
 
@@ -96,6 +99,14 @@ struct RowCursor {
 };
 
 } // namespace
+
+void AddChosenMark(Button& button, const Art& art) {
+    GameObject& owner = button.gameObject();
+    const glm::vec2 size = owner.GetComponent<RectTransform>()->sizeDelta;
+    GameObject& mark = ImageNode(owner, std::string(kChosenMark), art, kWhiteSprite, kBottom,
+                                 {0.0f, -size.y * 0.14f}, {size.x * 0.55f, 5.0f}, kGold);
+    mark.SetActive(false);
+}
 
 void BuildSettingsPages(GameObject& card, const Art& art, SettingsControls& controls, SettingsPages& pages,
                         ClickReceiver* target) {

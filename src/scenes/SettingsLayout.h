@@ -11,12 +11,17 @@
 
 namespace s30 {
 
+class Button;
 class SettingsControls;
 class SettingsPages;
 
 namespace widgets {
 
 inline constexpr glm::vec2 kSettingsCardSize{880.0f, 520.0f};
+
+// The bar under the label of an on/off pair's button that marks it as the stored state
+// (kChosenMark), laid out off: SettingsControls shows it.
+void AddChosenMark(Button& button, const Art& art);
 
 void BuildSettingsPages(GameObject& card, const Art& art, SettingsControls& controls, SettingsPages& pages,
                         ClickReceiver* target);

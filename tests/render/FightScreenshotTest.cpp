@@ -1,6 +1,8 @@
 // The fight as the player sees it, rendered in a real mission in a window (under Xvfb): an enemy's
 // shot shows its own muzzle flash and the HUD's damage arc points at the shooter, ahead or behind;
-// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. Both runs step exactly
+// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. For players who cannot
+// tell red from green the markers turn blue, yellow and orange, and for players who cannot hear, a
+// shot from behind marks the screen's edge. Every run steps exactly
 // 1/60 s of game time a frame (`fixedstep on`), so their frames fall on known game times however
 // loaded the machine is; a check still looks over a run of frames round the moment it expects.
 #include <gtest/gtest.h>
@@ -81,6 +83,21 @@ bool ArcRed(glm::ivec3 p) {
     return p.r > 200 && p.g < 110 && p.b < 90;
 }
 
+// The colour-blind markers' colours: orange (the arc, the gunfire cue), yellow (the hit), blue (the
+// kill, the minimap's enemies).
+bool SafeOrange(glm::ivec3 p) {
+    return p.r > 200 && p.g > 130 && p.g < 190 && p.b < 60;
+}
+bool SafeYellow(glm::ivec3 p) {
+    return p.r > 200 && p.g > 200 && p.b < 110;
+}
+bool SafeBlue(glm::ivec3 p) {
+    return p.b > 190 && p.g > 150 && p.r < 130;
+}
+bool DotRed(glm::ivec3 p) {
+    return p.r > 170 && p.g < 90 && p.b < 80;
+}
+
 // Pixels of the box whose brightness (the sum of the channels) fell by more than 3 * drop.
 int Darkened(const ScreenshotImage& before, const ScreenshotImage& after, PixelBox box, int drop) {
     int count = 0;
@@ -128,6 +145,59 @@ TEST(FightScreenshotTest, AnEnemysShotFlashesAtItsMuzzleAndTheDamageArcPointsAtI
     EXPECT_GT(MostIn(facing, above, ArcRed), 300) << "no damage arc toward a shooter ahead";
     EXPECT_GT(MostIn(away, below, ArcRed), 300) << "no damage arc toward a shooter behind";
     EXPECT_LT(MostIn(away, above, ArcRed), 20) << "the arc still points ahead after turning away";
+}
+
+// As the test above, with ColourBlindMarkers on: the guard's dot on the minimap is a blue diamond,
+// the arc toward him orange, a hit on him a yellow cross and his death a blue cross in a ring, and
+// none of them red.
+TEST(FightScreenshotTest, ColourBlindMarkersAreBlueYellowAndOrangeNotRed) {
+    const std::string script =
+        "\"+fixedstep on\" \"+set ColourBlindMarkers On\" \"+ai off\" \"+god on\" \"+wait 1\" "
+        "\"+teleport -66 0.02 0\" \"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
+        Png("safe-before") + "\" \"+ai on\" \"+frames 120\"" + Burst("safe-facing", 40, 3) +
+        " \"+ai off\" \"+hit 1 torso 10 10\" \"+frames 2\" \"+screenshot " + Png("safe-hit") +
+        "\" \"+wait 0.5\" \"+hit 1 head 400 10\" \"+frames 2\" \"+screenshot " + Png("safe-kill") + "\"";
+    Play("safe", script);
+    auto before = ScreenshotImage::Load(Png("safe-before"));
+    auto hit = ScreenshotImage::Load(Png("safe-hit"));
+    auto kill = ScreenshotImage::Load(Png("safe-kill"));
+    ASSERT_TRUE(before && hit && kill);
+    const std::vector<ScreenshotImage> facing = LoadBurst("safe-facing", 40);
+    ASSERT_EQ(facing.size(), std::size_t(40));
+
+    // The minimap's ring is in the top-right corner below the banner strip; the guard, ten metres
+    // ahead, a little above its centre.
+    const PixelBox minimap{1060, 100, 1270, 310};
+    EXPECT_GT(before->Count(minimap, SafeBlue), 40) << "no blue enemy mark on the minimap";
+    EXPECT_LT(before->Count(minimap, DotRed), 5) << "the minimap's enemy is still red";
+    const PixelBox above{440, 150, 840, 250};
+    EXPECT_GT(MostIn(facing, above, SafeOrange), 300) << "no orange damage arc toward the shooter";
+    EXPECT_LT(MostIn(facing, above, ArcRed), 20) << "the damage arc is still red";
+    const PixelBox centre{600, 320, 680, 400};
+    EXPECT_LT(before->Count(centre, SafeYellow), 10);
+    EXPECT_GT(hit->Count(centre, SafeYellow), 60) << "no yellow hit marker";
+    EXPECT_GT(kill->Count(centre, SafeBlue), 120) << "no blue kill marker";
+    EXPECT_LT(kill->Count(centre, DotRed), 10) << "the kill marker is still red";
+}
+
+// With SoundCues on and the guard behind the player, his shots mark the bottom edge of the screen
+// with the gunfire cue; nothing marks it before he fires.
+TEST(FightScreenshotTest, AShotFromBehindMarksTheScreensEdgeTowardTheShooter) {
+    const std::string script = "\"+fixedstep on\" \"+set SoundCues On\" \"+ai off\" \"+god on\" \"+wait 1\" "
+                               "\"+teleport -66 0.02 0\" \"+look 106 0\" \"+wait 0.5\" \"+screenshot " +
+                               Png("cue-before") + "\" \"+ai on\" \"+frames 120\"" +
+                               Burst("cue-behind", 40, 3);
+    Play("cue", script);
+    auto before = ScreenshotImage::Load(Png("cue-before"));
+    ASSERT_TRUE(before);
+    const std::vector<ScreenshotImage> behind = LoadBurst("cue-behind", 40);
+    ASSERT_EQ(behind.size(), std::size_t(40));
+    // The mark's centre is 44 px in from the bottom edge, straight below the crosshair.
+    const PixelBox bottom{590, 630, 690, 719};
+    EXPECT_LT(before->Count(bottom, SafeOrange), 20);
+    EXPECT_GT(MostIn(behind, bottom, SafeOrange), 250) << "no gunfire cue toward a shooter behind";
+    const PixelBox top{440, 80, 840, 200};
+    EXPECT_LT(MostIn(behind, top, SafeOrange), 20) << "a gunfire cue ahead for a shooter behind";
 }
 
 TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {

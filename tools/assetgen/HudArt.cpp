@@ -218,19 +218,72 @@ void DrawKillMarker(Canvas& c) {
     DrawDiagonalCross(c, 7, 27, 3.4f, Hex(0xff3b2a));
 }
 
+// The colour-blind markers: bolder shapes in colours apart without red and green. The hit a bold
+// yellow cross; the kill a blue cross inside a ring, so it differs from the hit by shape as well.
+void DrawHitMarkerSafe(Canvas& c) {
+    DrawDiagonalCross(c, 8, 25, 3.4f, Palette::SafeYellow());
+}
+
+void DrawKillMarkerSafe(Canvas& c) {
+    DrawDiagonalCross(c, 6, 25, 3.6f, Palette::SafeBlue());
+    Readable(c, Ring(c.Centre(), 27, 3.0f), Palette::SafeBlue());
+}
+
+// The band of the damage arc, bowed about a centre far below the sprite.
+Shape DamageBand(float w, float h) {
+    const float reach = h * 5.0f;
+    return Intersect(Ring({w / 2, reach}, reach - h * 0.45f, h * 0.22f),
+                     RectShape(w * 0.05f, 0, w * 0.95f, h));
+}
+
 // A band bowed about a centre far below, bright in its middle and fading toward its ends.
 void DrawDamageArc(Canvas& c) {
     const float w = float(c.Width()), h = float(c.Height());
-    const float reach = h * 5.0f;
-    const Vec2 centre{w / 2, reach};
-    const Shape band =
-        Intersect(Ring(centre, reach - h * 0.45f, h * 0.22f), RectShape(w * 0.05f, 0, w * 0.95f, h));
+    const Shape band = DamageBand(w, h);
     const Paint fade = [w](Vec2 p) {
         const float t = std::abs(p.x - w / 2) / (w * 0.45f);
         return Color{1.0f, 0.24f, 0.14f, std::clamp(1.0f - t * t, 0.0f, 1.0f)};
     };
     c.Shadow(band, {0, 0}, h * 0.12f, Color{0.9f, 0.05f, 0.02f, 0.7f});
     c.Fill(band, fade);
+}
+
+// The colour-blind damage arc: the band in orange, outlined dark, with a chevron at its middle
+// pointing out toward the attacker, so its direction reads by shape too.
+void DrawDamageArcSafe(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height());
+    const Shape band = DamageBand(w, h);
+    const Shape chevron =
+        Polygon({{w / 2, 1}, {w / 2 + h * 0.4f, h * 0.42f}, {w / 2 - h * 0.4f, h * 0.42f}}, 1);
+    const Shape marks = Union(band, chevron);
+    c.Fill(Grown(marks, 2.5f), Color{0, 0, 0, 0.7f});
+    c.Fill(marks, Palette::SafeOrange());
+    c.Fill(Grown(chevron, -3.0f), Palette::SafeYellow());
+}
+
+// A sound cue, pointing up (the HUD turns it toward the sound): gunfire is a muzzle-flash burst with
+// an arrowhead beyond it, footsteps two soles side by side, one ahead of the other.
+void DrawShotCue(Canvas& c) {
+    const Vec2 m = c.Centre();
+    const Shape arrow = Polygon({{m.x, 2}, {m.x + 14, 18}, {m.x - 14, 18}}, 1.5f);
+    const Shape burst = Star({m.x, 41}, 20, 9, 8, 0, 1);
+    const Shape marks = Union(arrow, burst);
+    c.Fill(Grown(marks, 2.2f), Color{0, 0, 0, 0.7f});
+    c.Fill(marks, Palette::SafeOrange());
+    c.Fill(Circle({m.x, 41}, 6), Palette::SafeYellow());
+}
+
+void DrawStepCue(Canvas& c) {
+    const Vec2 m = c.Centre();
+    std::vector<Shape> soles;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec2 at{m.x + side * 10.0f, m.y + side * 8.0f};
+        soles.push_back(Ellipse(at + Vec2{0, -5}, {7, 12}));
+        soles.push_back(Ellipse(at + Vec2{0, 14}, {5.5f, 6}));
+    }
+    const Shape marks = Union(soles);
+    c.Fill(Grown(marks, 2.2f), Color{0, 0, 0, 0.7f});
+    c.Fill(marks, Palette::Cream());
 }
 
 // White at the edges and corners, clear in the middle; the HUD tints it red and sets its opacity.
@@ -355,6 +408,14 @@ void DrawMiniMapEnemy(Canvas& c) {
     c.Fill(Circle(m, 6), Radial(m - Vec2{1.5f, 1.5f}, 7, Stops{{0, Hex(0xff8a70)}, {1, Palette::Red()}}));
 }
 
+// The colour-blind enemy mark: a blue diamond, apart from the gold player arrow by shape and colour.
+void DrawMiniMapEnemySafe(Canvas& c) {
+    const Vec2 m = c.Centre();
+    const Shape diamond = Polygon({{m.x, 0.5f}, {m.x + 7.5f, m.y}, {m.x, 15.5f}, {m.x - 7.5f, m.y}});
+    c.Fill(diamond, Palette::Ink());
+    c.Fill(Grown(diamond, -1.8f), Palette::SafeBlue());
+}
+
 } // namespace
 
 void AddHudArt(MakerTable& t) {
@@ -372,6 +433,11 @@ void AddHudArt(MakerTable& t) {
     t.sprites["Graphics/UI/HUD/HitMarker"] = [](Canvas& c, Rng&) { DrawHitMarker(c); };
     t.sprites["Graphics/UI/HUD/KillMarker"] = [](Canvas& c, Rng&) { DrawKillMarker(c); };
     t.sprites["Graphics/UI/HUD/DamageArc"] = [](Canvas& c, Rng&) { DrawDamageArc(c); };
+    t.sprites["Graphics/UI/HUD/HitMarkerSafe"] = [](Canvas& c, Rng&) { DrawHitMarkerSafe(c); };
+    t.sprites["Graphics/UI/HUD/KillMarkerSafe"] = [](Canvas& c, Rng&) { DrawKillMarkerSafe(c); };
+    t.sprites["Graphics/UI/HUD/DamageArcSafe"] = [](Canvas& c, Rng&) { DrawDamageArcSafe(c); };
+    t.sprites["Graphics/UI/HUD/ShotCue"] = [](Canvas& c, Rng&) { DrawShotCue(c); };
+    t.sprites["Graphics/UI/HUD/StepCue"] = [](Canvas& c, Rng&) { DrawStepCue(c); };
     t.sprites["Graphics/UI/HUD/PainVignette"] = [](Canvas& c, Rng&) { DrawPainVignette(c); };
     t.sprites["Graphics/UI/HUD/HealthFrame"] = [](Canvas& c, Rng&) { DrawHealthFrame(c); };
     t.sprites["Graphics/UI/HUD/HealthFill"] = [](Canvas& c, Rng&) { DrawHealthFill(c); };
@@ -381,6 +447,7 @@ void AddHudArt(MakerTable& t) {
     t.sprites["Graphics/UI/MiniMap/Ring"] = [](Canvas& c, Rng&) { DrawMiniMapRing(c); };
     t.sprites["Graphics/UI/MiniMap/Player"] = [](Canvas& c, Rng&) { DrawMiniMapPlayer(c); };
     t.sprites["Graphics/UI/MiniMap/Enemy"] = [](Canvas& c, Rng&) { DrawMiniMapEnemy(c); };
+    t.sprites["Graphics/UI/MiniMap/EnemySafe"] = [](Canvas& c, Rng&) { DrawMiniMapEnemySafe(c); };
 }
 
 } // namespace s30::assetgen

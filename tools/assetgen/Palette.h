@@ -26,6 +26,10 @@ struct Palette {
     static Color GreenDark() { return Hex(0x2f6e1c); }
     static Color Cream() { return Hex(0xf4ecd4); }
     static Color Ink() { return Hex(0x141618); }
+    // Told apart by players who cannot tell red from green: the HUD's colour-blind markers.
+    static Color SafeBlue() { return Hex(0x56b4e9); }
+    static Color SafeYellow() { return Hex(0xf0e442); }
+    static Color SafeOrange() { return Hex(0xe69f00); }
     static Color Shadow(float a = 0.55f) { return {0.02f, 0.03f, 0.02f, a}; }
 };
 

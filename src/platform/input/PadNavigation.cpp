@@ -76,7 +76,7 @@ void PadNavigation::PollEvents(double unscaledDelta) {
         focus = FirstFocus(FocusCandidates(engine));
         ui.SetFocus(focus);
     }
-    if (!focus) {
+    if (!focus || ui.holdFocus) {
         return;
     }
     if (step != glm::vec2(0.0f)) {

@@ -2,7 +2,8 @@
 // A pad drives the screens: while a pad is the device in use the UI's focus shows, the D-pad or the
 // left stick moves it (held, it repeats), A presses the focused button and, on a slider, left and
 // right move the value by a tenth of its range. B and Start are the screens' own back key (the
-// "Back" button of the input state), which the screens read themselves.
+// "Back" button of the input state), which the screens read themselves. While a screen holds the
+// focus (UiSystem::holdFocus, a rebinding slot waiting for its button) the focus stays put.
 //
 // The focus goes to the screen's first focus when it has none or when what it was on can no longer
 // be reached (a panel opened over it, or it was switched off). Runs in the UI slot, after the UI

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiHitTest.h"
@@ -45,7 +46,15 @@ bool CanHoldFocus(const Engine& engine, const Selectable& widget) {
         !HasRect(widget, r)) {
         return false;
     }
-    return HitTest(engine, Centre(r)) == &widget;
+    // Only what is on the screen: a page laid out beside it (the mission selection's next pages)
+    // lies outside a full-screen ad's backdrop too, yet no tap can reach it.
+    const glm::vec2 centre = Centre(r);
+    const auto* canvas = widget.gameObject().GetComponentInParent<Canvas>();
+    const glm::vec2 screen = canvas ? canvas->size() : glm::vec2(0.0f);
+    if (canvas && (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y)) {
+        return false;
+    }
+    return HitTest(engine, centre) == &widget;
 }
 
 std::vector<Selectable*> FocusCandidates(const Engine& engine) {

@@ -1,7 +1,8 @@
 #pragma once
-// Where a pad's focus may be and where it goes: the widgets a tap at their centre would reach (so a
-// panel opened over another takes the focus, and a backdrop hides what is under it), moved between
-// by direction, and the mark that shows the focused one.
+// Where a pad's focus may be and where it goes: the widgets on the screen that a tap at their centre
+// would reach (so a panel opened over another takes the focus, and a backdrop hides what is under
+// it; a page laid out beside the screen holds none), moved between by direction, and the mark that
+// shows the focused one.
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -82,6 +82,9 @@ public:
         }
     }
     bool showFocus = false;
+    // Set by a screen that waits for a pad button of its own (a rebinding slot): the focus neither
+    // moves nor presses meanwhile, so the D-pad and A reach the screen alone.
+    bool holdFocus = false;
 
     // Step 2: delivers the pointer events queued since the last frame.
     void PollEvents(double unscaledDelta) override;

@@ -1,8 +1,15 @@
 // The combat feedback layer of the mission HUD (see CombatFeedback.h): the pain vignette under
 // everything, the damage arc, kill cross and headshot text round the crosshair, and the low-health
-// warning under the health bar. Everything starts hidden.
+// warning under the health bar. Everything starts hidden. Then the cues for players who cannot tell
+// red from green or cannot hear: the markers' colour-blind sprites and the sound cues' marks.
+#include <string>
+
 #include "mission/CombatFeedback.h"
 #include "mission/LevelManager.h"
+#include "mission/MarkerStyle.h"
+#include "mission/MiniMap.h"
+#include "mission/SoundCues.h"
+#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/fps/CharacterDamage.h"
 #include "platform/ui/Image.h"
@@ -17,6 +24,8 @@ namespace {
 
 constexpr glm::vec4 kPainRed{0.62f, 0.02f, 0.01f, 0.0f};
 constexpr glm::vec4 kWarningRed{1.0f, 0.32f, 0.25f, 1.0f};
+// Sound-cue marks of each kind: enough for a fight's shooters at once.
+constexpr int kCueMarks = 4;
 
 GameObject& Centred(GameObject& node) {
     node.GetComponent<RectTransform>()->fullScreen = true;
@@ -57,6 +66,40 @@ void BuildCombatFeedback(MissionParts& parts, GameObject& hud) {
             if (auto* damage = enemy->GetComponent<CharacterDamage>()) {
                 damage->AddDeathListener([&feedback](CharacterDamage&) { feedback.OnKill(); });
             }
+        }
+    }
+}
+
+void BuildHudCues(MissionParts& parts, GameObject& hud) {
+    const Art& art = parts.art;
+    auto& style = parts.canvas->AddComponent<MarkerStyle>();
+    const auto marker = [&](GameObject* object, const char* standard, const char* safe) {
+        Image* image = object ? object->GetComponent<Image>() : nullptr;
+        if (image && art.assets) {
+            style.markers.push_back({image, art.assets->Sprite(standard), art.assets->Sprite(safe)});
+        }
+    };
+    marker(hud.FindDescendant("HitMarker"), "Graphics/UI/HUD/HitMarker", "Graphics/UI/HUD/HitMarkerSafe");
+    marker(hud.FindDescendant("KillMarker"), "Graphics/UI/HUD/KillMarker", "Graphics/UI/HUD/KillMarkerSafe");
+    marker(hud.FindDescendant("DamageArc"), "Graphics/UI/HUD/DamageArc", "Graphics/UI/HUD/DamageArcSafe");
+    if (auto* map = parts.miniMap ? parts.miniMap->GetComponent<MiniMap>() : nullptr) {
+        for (RectTransform* dot : map->dots) {
+            marker(&dot->gameObject(), "Graphics/UI/MiniMap/Enemy", "Graphics/UI/MiniMap/EnemySafe");
+        }
+    }
+
+    GameObject& layer = Filled(hud, "SoundCues");
+    auto& cues = layer.AddComponent<SoundCues>();
+    cues.look = parts.fps.look;
+    cues.levelManager = parts.levelManager;
+    cues.area = layer.GetComponent<RectTransform>();
+    for (int i = 1; i <= kCueMarks; ++i) {
+        for (const bool shot : {true, false}) {
+            GameObject& mark = ImageNode(layer, (shot ? "ShotCue" : "StepCue") + std::to_string(i), art,
+                                         shot ? "Graphics/UI/HUD/ShotCue" : "Graphics/UI/HUD/StepCue",
+                                         kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
+            mark.SetActive(false);
+            (shot ? cues.shotMarks : cues.stepMarks).push_back(mark.GetComponent<Image>());
         }
     }
 }

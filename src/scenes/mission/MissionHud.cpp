@@ -2,9 +2,9 @@
 // top with "Pause" in the middle, the minimap in the top-right corner, the crosshair and hit marker
 // in the centre (and the scope over everything while the sniper rifle is aimed), the joystick on the
 // left, and under the right thumb the fire button with reload, grenade, zoom, jump, sprint, crouch and
-// weapon round it, the drawn weapon's picture, name and ammunition beside them. The look touchpad
-// (the rest of the right half) is not drawn. On the desktop the hold buttons and the joystick are
-// left out of sight; everything else stays.
+// weapon round it (zoom and sprint badged "ON" while toggled on), the drawn weapon's picture, name
+// and ammunition beside them. The look touchpad (the rest of the right half) is not drawn. On the
+// desktop the hold buttons and the joystick are left out of sight; everything else stays.
 #include "mission/GameUI.h"
 #include "mission/HitMarker.h"
 #include "mission/HudScaler.h"
@@ -12,6 +12,7 @@
 #include "mission/MiniMap.h"
 #include "mission/PadRumble.h"
 #include "mission/PauseShortcuts.h"
+#include "mission/ToggleMarks.h"
 #include "mission/TouchControlsView.h"
 #include "mission/TouchHudSwitch.h"
 #include "mission/TouchLayoutView.h"
@@ -201,6 +202,16 @@ void BuildScope(MissionParts& parts, GameObject& hud, WeaponHud& corner) {
     corner.scope = &scope;
 }
 
+// The "ON" badge over the top of a toggle's button, laid out off: ToggleMarks shows it.
+GameObject& ToggleBadge(MissionParts& parts, GameObject& button) {
+    GameObject& badge =
+        ImageNode(button, "On", parts.art, kWhiteSprite, kTop, {0.0f, 4.0f}, {50.0f, 26.0f}, kGold);
+    TextNode(badge, "Label", "ON", kCentre, {0.0f, 0.0f}, {50.0f, 26.0f}, 20.0f, TextAnchor::MiddleCenter,
+             {0.08f, 0.08f, 0.06f, 1.0f});
+    badge.SetActive(false);
+    return badge;
+}
+
 void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     const Art& art = parts.art;
     VirtualInput* kit = parts.scene->engine().Get<VirtualInput>();
@@ -244,6 +255,9 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     auto& rumble = hud.AddComponent<PadRumble>();
     rumble.player = parts.fps.player;
     rumble.inventory = parts.fps.inventory;
+    auto& toggles = hud.AddComponent<ToggleMarks>();
+    toggles.zoomOn = &ToggleBadge(parts, *buttons.FindDescendant("Zoom"));
+    toggles.sprintOn = &ToggleBadge(parts, *buttons.FindDescendant("Sprint"));
     auto& thumbs = hud.AddComponent<TouchHudSwitch>();
     thumbs.holdButtons = &buttons;
     thumbs.joystick = &kitView;
@@ -348,6 +362,7 @@ void BuildMissionHud(MissionParts& parts) {
     BuildTopBar(parts, hud, ui);
     BuildThumbControls(parts, hud, ui);
     BuildMiniMap(parts);
+    BuildHudCues(parts, hud);
     ScaleHud(parts, hud);
     WireDeaths(parts, ui);
     // In play a pad's buttons are the player's: its focus stays off the HUD.

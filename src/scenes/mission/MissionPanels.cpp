@@ -50,6 +50,8 @@ void SettingsRow(GameObject& card, const Art& art, PauseMenu& menu, const char* 
                            26.0f);
     offButton = &ButtonNode(card, offName, art, kSmallButton, "OFF", kCentre, {190.0f, y}, {140.0f, 56.0f},
                             &menu, 26.0f);
+    AddChosenMark(*onButton, art);
+    AddChosenMark(*offButton, art);
 }
 
 void BuildPause(MissionParts& parts) {

@@ -54,6 +54,9 @@ void BuildMissionActors(MissionParts& parts, const LevelData& level);
 void BuildMissionHud(MissionParts& parts);
 // The combat feedback layer of the HUD (MissionFeedback.cpp).
 void BuildCombatFeedback(MissionParts& parts, GameObject& hud);
+// What the HUD shows for players who cannot tell red from green or cannot hear: the markers' two
+// styles and the sound cues on the screen's edges (MissionFeedback.cpp); after the HUD and minimap.
+void BuildHudCues(MissionParts& parts, GameObject& hud);
 // The pause, results, failure and rating panels.
 void BuildMissionPanels(MissionParts& parts);
 

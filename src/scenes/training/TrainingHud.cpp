@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "mission/TouchControlsView.h"
+#include "mission/TouchHudSwitch.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -109,6 +110,10 @@ void BuildThumbControls(GameObject& hud, AssetRegistry* assets, VirtualInput* ki
     auto& view = stick.AddComponent<TouchControlsView>();
     view.stickBase = base.GetComponent<RectTransform>();
     view.stickKnob = knob.GetComponent<RectTransform>();
+    // As in a mission: the thumb controls give way to a pad, the mouse or the keyboard.
+    auto& thumbs = hud.AddComponent<TouchHudSwitch>();
+    thumbs.holdButtons = &buttons;
+    thumbs.joystick = &stick;
 }
 
 } // namespace

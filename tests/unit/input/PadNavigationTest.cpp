@@ -1,5 +1,6 @@
 // A pad driving a screen: where the focus starts, how the D-pad and the stick move it, A pressing,
-// a panel opened over another taking the focus, sliders, and the mark shown only while a pad is used.
+// a panel opened over another taking the focus, a focus held by a waiting screen, sliders, and the
+// mark shown only while a pad is used.
 #include "platform/input/PadNavigation.h"
 #include "../ui/UiTestScene.h"
 #include "platform/input/InputState.h"
@@ -122,6 +123,20 @@ TEST_F(PadNavigationTest, APressesTheFocusedButtonAsATapWould) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Low2.down", "Low2.up", "Low2.click", "OnClick Low2"}));
 }
 
+TEST_F(PadNavigationTest, WhileAScreenHoldsTheFocusNeitherTheDPadNorAActs) {
+    Tap("dpdown");
+    ui.holdFocus = true;
+    calls.clear();
+    Tap("dpright");
+    Tap("a");
+    EXPECT_EQ(Focused(), "Low2");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ui.showFocus) << "the mark stays on the waiting widget";
+    ui.holdFocus = false;
+    Tap("dpright");
+    EXPECT_EQ(Focused(), "Low3");
+}
+
 TEST_F(PadNavigationTest, APanelOpenedOverTheScreenTakesTheFocusAndGivesItBackWhenClosed) {
     Tap("dpleft");
     EXPECT_EQ(Focused(), "Top1");
@@ -132,6 +147,10 @@ TEST_F(PadNavigationTest, APanelOpenedOverTheScreenTakesTheFocusAndGivesItBackWh
     EXPECT_EQ(Focused(), "Close") << "what the backdrop covers cannot hold the focus";
     Tap("dpup");
     EXPECT_EQ(Focused(), "Close") << "nor be reached";
+    // A page laid out beside the screen lies outside the backdrop, yet is no more on the screen.
+    AddButton(*canvas, "NextPage", {1400, 600, 100, 60});
+    Tap("dpright");
+    EXPECT_EQ(Focused(), "Close") << "a widget off the screen took the focus";
     panel.SetActive(false);
     Frame();
     EXPECT_EQ(Focused(), "Top2");

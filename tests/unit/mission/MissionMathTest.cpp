@@ -1,9 +1,11 @@
-// The touch bridge's look divisor and the minimap's projection.
+// The touch bridge's look divisor, the minimap's projection and where a sound cue meets the
+// screen's edge.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
 #include "mission/MiniMap.h"
+#include "mission/SoundCues.h"
 #include "mission/TouchInputBridge.h"
 
 namespace s30 {
@@ -45,6 +47,27 @@ TEST(MiniMap, PointsTurnWithTheViewSoAheadIsUp) {
     }
     glm::vec2 at{0.0f};
     EXPECT_FALSE(MiniMap::MapPoint({1.0f, 1.0f}, 0.0f, 0.0f, 100.0f, at));
+}
+
+TEST(SoundCues, AMarkSitsOnTheScreensEdgeTowardTheSound) {
+    const glm::vec2 half{600.0f, 300.0f};
+    const struct {
+        float bearing;
+        glm::vec2 at;
+    } cases[] = {
+        {0.0f, {0.0f, -300.0f}},    // ahead: the top edge's middle
+        {90.0f, {600.0f, 0.0f}},    // right: the right edge's middle
+        {-90.0f, {-600.0f, 0.0f}},  // left
+        {180.0f, {0.0f, 300.0f}},   // behind: the bottom edge's middle
+        {-180.0f, {0.0f, 300.0f}},  // behind, from the other side
+        {135.0f, {600.0f, 300.0f}}, // behind on the right: the corner
+        {60.0f, {600.0f, -173.2f}}, // ahead on the right: the right edge, above the middle
+    };
+    for (const auto& c : cases) {
+        const glm::vec2 at = SoundCues::EdgePoint(c.bearing, half);
+        EXPECT_NEAR(at.x, c.at.x, 0.5f) << c.bearing;
+        EXPECT_NEAR(at.y, c.at.y, 0.5f) << c.bearing;
+    }
 }
 
 } // namespace
