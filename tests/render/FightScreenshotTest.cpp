@@ -180,7 +180,7 @@ TEST(FightScreenshotTest, ColourBlindMarkersAreBlueYellowAndOrangeNotRed) {
     EXPECT_LT(kill->Count(centre, DotRed), 10) << "the kill marker is still red";
 }
 
-// With SoundCues on and the guard behind the player, his shots mark the bottom edge of the screen
+// With SoundCues on and the guard behind the player, his shots mark the bottom of the screen
 // with the gunfire cue; nothing marks it before he fires.
 TEST(FightScreenshotTest, AShotFromBehindMarksTheScreensEdgeTowardTheShooter) {
     const std::string script = "\"+fixedstep on\" \"+set SoundCues On\" \"+ai off\" \"+god on\" \"+wait 1\" "
@@ -192,8 +192,9 @@ TEST(FightScreenshotTest, AShotFromBehindMarksTheScreensEdgeTowardTheShooter) {
     ASSERT_TRUE(before);
     const std::vector<ScreenshotImage> behind = LoadBurst("cue-behind", 40);
     ASSERT_EQ(behind.size(), std::size_t(40));
-    // The mark's centre is 44 px in from the bottom edge, straight below the crosshair.
-    const PixelBox bottom{590, 630, 690, 719};
+    // The mark's centre lies on the bottom of the marks' frame, raised 150 px clear of the weapon
+    // panel, below the crosshair (he stands a little to its left).
+    const PixelBox bottom{440, 520, 840, 610};
     EXPECT_LT(before->Count(bottom, SafeOrange), 20);
     EXPECT_GT(MostIn(behind, bottom, SafeOrange), 250) << "no gunfire cue toward a shooter behind";
     const PixelBox top{440, 80, 840, 200};
