@@ -496,6 +496,27 @@ TEST_F(RendererScreenshot, ALowerRenderScaleSoftensTheWorldButLeavesTheHudSharp)
     EXPECT_GT(scaled.Count(hudBox, lit), 10000) << "no HUD drawn";
 }
 
+TEST_F(RendererScreenshot, AScreenshotHoldsTheFrameDrawnLastThoughItIsPresentedOnlyWithTheNext) {
+    // Each frame is presented when the next begins: a screenshot must still show the newest one,
+    // not the one the window shows, and the same frame however often it is taken.
+    const glm::vec3 colours[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    for (const glm::vec3& colour : colours) {
+        SceneView view;
+        view.clearColour = colour;
+        const ScreenshotImage first = Shoot(view, UiDrawList{}, "newest-frame");
+        const std::string path =
+            (std::filesystem::path(testing::TempDir()) / "newest-frame-again.png").string();
+        ASSERT_EQ(renderer->Screenshot(path), std::nullopt);
+        const auto again = ScreenshotImage::Load(path);
+        ASSERT_TRUE(again.has_value());
+        const glm::ivec3 expected(colour * 255.0f);
+        const PixelBox all{0, 0, first.Width() - 1, first.Height() - 1};
+        const auto exact = [&](glm::ivec3 p) { return p == expected; };
+        EXPECT_EQ(first.Count(all, exact), first.Width() * first.Height());
+        EXPECT_EQ(again->Count(all, exact), first.Width() * first.Height());
+    }
+}
+
 TEST_F(RendererScreenshot, ScreenshotsFailWithAReasonForAnUnwritablePath) {
     renderer->RenderFrame(SceneView{}, UiDrawList{}, CanvasTransform{});
     const auto error = renderer->Screenshot("/nonexistent-folder/shot.png");

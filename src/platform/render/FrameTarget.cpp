@@ -44,10 +44,11 @@ void FrameTarget::BlitInto(GLuint drawFramebuffer, glm::ivec2 drawSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
 }
 
-std::vector<unsigned char> FrameTarget::ReadPixels() const {
+std::vector<unsigned char> ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
     const size_t rowBytes = static_cast<size_t>(size.x) * 4;
     std::vector<unsigned char> pixels(rowBytes * static_cast<size_t>(size.y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -64,11 +65,8 @@ std::vector<unsigned char> FrameTarget::ReadPixels() const {
     return pixels;
 }
 
-std::optional<std::string> FrameTarget::WritePng(const std::string& path) const {
-    if (!HasFrame()) {
-        return "no frame has been rendered yet";
-    }
-    const std::vector<unsigned char> pixels = ReadPixels();
+std::optional<std::string> WriteFramebufferPng(GLuint framebuffer, glm::ivec2 size, const std::string& path) {
+    const std::vector<unsigned char> pixels = ReadFramebuffer(framebuffer, size);
     if (stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) == 0) {
         return "cannot write \"" + path + "\"";
     }

@@ -1,7 +1,6 @@
 #pragma once
-// The off-screen framebuffer every frame is drawn into and then copied to the window. Keeping the
-// frame there means a screenshot can read the last rendered frame at any time, whatever the
-// window system did with its buffers after the swap.
+// An off-screen framebuffer with colour and depth: the 3D view is drawn into one below a render
+// scale of 1 and stretched over the window.
 #include "platform/render/GlHeaders.h"
 #include <glm/glm.hpp>
 #include <optional>
@@ -19,16 +18,11 @@ public:
 
     // Binds the target for drawing, resized to size (at least 1x1).
     void Begin(glm::ivec2 size);
-    void CopyToWindow() const { BlitInto(0, size); }
     // Copies the colour into the framebuffer given (0: the window) of the size given, smoothly
     // when the sizes differ.
     void BlitInto(GLuint drawFramebuffer, glm::ivec2 drawSize) const;
     GLuint Framebuffer() const { return framebuffer; }
-    bool HasFrame() const { return framebuffer != 0; }
     glm::ivec2 Size() const { return size; }
-    // RGBA rows, top row first.
-    std::vector<unsigned char> ReadPixels() const;
-    std::optional<std::string> WritePng(const std::string& path) const;
 
 private:
     void Destroy();
@@ -38,5 +32,11 @@ private:
     GLuint depth = 0;
     glm::ivec2 size{0};
 };
+
+// The colour of a framebuffer (0: the window's back buffer) of the given size as opaque RGBA rows,
+// top row first.
+std::vector<unsigned char> ReadFramebuffer(GLuint framebuffer, glm::ivec2 size);
+// The same written as a PNG; the error says what failed.
+std::optional<std::string> WriteFramebufferPng(GLuint framebuffer, glm::ivec2 size, const std::string& path);
 
 } // namespace s30

@@ -35,14 +35,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RendererSettings& settings,
     if (!renderer->ui) {
         return nullptr;
     }
-    renderer->target = std::make_unique<FrameTarget>();
     return renderer;
 }
 
 GlRenderer::~GlRenderer() {
     // GL objects need the context: release them before the window takes it down.
     sceneTarget.reset();
-    target.reset();
     ui.reset();
     scene.reset();
     textures.reset();
@@ -64,25 +62,26 @@ void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiLis
                              const CanvasTransform& canvas) {
     PresentPending();
     stats = FrameStats{};
-    const glm::ivec2 size = window->DrawableSize();
+    const glm::ivec2 size = glm::max(window->DrawableSize(), glm::ivec2(1));
     const glm::ivec2 sceneSize = SceneSize(size);
-    if (sceneSize == glm::max(size, glm::ivec2(1))) {
+    if (sceneSize == size) {
         sceneTarget.reset();
-        target->Begin(size);
-        scene->Draw(sceneView, target->Size(), stats);
+        BindWindow(size);
+        scene->Draw(sceneView, size, stats);
     } else {
         if (!sceneTarget) {
             sceneTarget = std::make_unique<FrameTarget>();
         }
         sceneTarget->Begin(sceneSize);
         scene->Draw(sceneView, sceneTarget->Size(), stats);
-        target->Begin(size);
-        sceneTarget->BlitInto(target->Framebuffer(), target->Size());
+        sceneTarget->BlitInto(0, size);
+        BindWindow(size);
     }
-    ui->Draw(uiList, canvas, target->Size(), stats);
+    ui->Draw(uiList, canvas, size, stats);
+    frameSize = size;
     if (presentedOnce) {
         // The rasteriser threads start on this frame now, while the game updates the next one; it
-        // reaches the window at the start of the next frame. The first frame is shown at once.
+        // is presented at the start of the next frame. The first frame is presented at once.
         glFlush();
         unshownFrame = true;
     } else {
@@ -92,12 +91,24 @@ void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiLis
     }
 }
 
+void GlRenderer::BindWindow(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+std::optional<std::string> GlRenderer::Screenshot(const std::string& path) {
+    if (!presentedOnce) {
+        return "no frame has been rendered yet";
+    }
+    // The back buffer holds the frame drawn last: it is swapped only when the next one begins.
+    return WriteFramebufferPng(0, frameSize, path);
+}
+
 void GlRenderer::PresentPending() {
     if (!unshownFrame) {
         return;
     }
     unshownFrame = false;
-    target->CopyToWindow();
     window->Present();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The windowed renderer: owns the window, its GL context and every GPU resource. A frame is
-// drawn into an off-screen target (the 3D view, then the UI over it) and handed to the driver's
-// rasteriser threads, which fill its pixels while the game updates the next frame; at the start of
-// the next frame it is copied to the window and presented (software GL would otherwise leave the
-// main thread idle while they shade, and them idle while it updates). The target keeps the frame
-// for screenshots. Below a render scale of 1 the 3D view is
-// drawn into a smaller target of its own and stretched over the frame, and the UI is drawn over it
-// at the window's full resolution, so text and HUD stay sharp. All calls belong on the thread that
-// created it.
+// drawn straight into the window's back buffer (the 3D view, then the UI over it) and handed to the
+// driver's rasteriser threads, which fill its pixels while the game updates the next frame; it is
+// presented at the start of the next frame (software GL would otherwise leave the main thread idle
+// while they shade, and them idle while it updates), so until then a screenshot reads it there.
+// Below a render scale of 1 the 3D view is drawn into a smaller target of its own and stretched
+// over the window, and the UI is drawn over it at the window's full resolution, so text and HUD
+// stay sharp. All calls belong on the thread that created it.
 #include "platform/render/FontCache.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/FrameTarget.h"
@@ -40,7 +39,7 @@ public:
     void ReleaseMesh(MeshId mesh) override { meshes->Release(mesh); }
     glm::ivec2 DrawableSize() const override { return window->DrawableSize(); }
     void RenderFrame(const SceneView& scene, const UiDrawList& ui, const CanvasTransform& canvas) override;
-    std::optional<std::string> Screenshot(const std::string& path) override { return target->WritePng(path); }
+    std::optional<std::string> Screenshot(const std::string& path) override;
     const TextMeasurer& Text() const override { return *measurer; }
 
     Window& GetWindow() { return *window; }
@@ -53,8 +52,9 @@ public:
 
 private:
     GlRenderer() = default;
-    // Copies the frame drawn last into the window and presents it, once.
+    // Presents the frame drawn last, once.
     void PresentPending();
+    void BindWindow(glm::ivec2 size);
 
     // Declared in construction order: GL objects go before the context that owns them.
     std::unique_ptr<Window> window;
@@ -65,12 +65,12 @@ private:
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
-    std::unique_ptr<FrameTarget> target;
     std::unique_ptr<FrameTarget> sceneTarget; // only while the render scale is below 1
     FrameStats stats;
     float renderScale = 1.0f;
     bool presentedOnce = false;
-    bool unshownFrame = false; // the target holds a frame the window has not shown yet
+    bool unshownFrame = false; // the back buffer holds a frame not presented yet
+    glm::ivec2 frameSize{1};   // of the frame drawn last
 };
 
 } // namespace s30
