@@ -6,8 +6,9 @@
 namespace s30 {
 
 void ScriptRunner::PollEvents(double /*unscaledDelta*/) {
-    if (heldFrames > 0) {
-        --heldFrames;
+    // A hold of N frames ends in this step of the N-th frame after the one that asked for it: the
+    // frames between were drawn, so `frames 1` then `screenshot` shows the frame of the line before.
+    if (heldFrames > 0 && --heldFrames > 0) {
         return;
     }
     while (!lines.empty() && heldFrames == 0 && !engine.QuitRequested()) {

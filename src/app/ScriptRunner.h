@@ -18,7 +18,8 @@ public:
         : EngineSubsystem(FrameSlot::Scripts), console(console), engine(engine) {}
 
     void AddLine(std::string line) { lines.push_back(std::move(line)); }
-    // Holds the script for `frames` frames from the next one on.
+    // Holds the script while `frames` frames are drawn, this one first: it goes on in step 2 of the
+    // `frames`-th frame from now.
     void Hold(long long frames) { heldFrames += frames > 0 ? frames : 0; }
     bool finished() const { return lines.empty() && heldFrames == 0; }
 

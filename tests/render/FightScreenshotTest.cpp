@@ -1,6 +1,7 @@
 // The fight as the player sees it, rendered in a real mission in a window (under Xvfb): an enemy's
 // shot shows its own muzzle flash and the HUD's damage arc points at the shooter, ahead or behind;
-// a thrown grenade's blast flashes, then smokes and leaves a scorch mark. For players who cannot
+// a thrown grenade's blast flashes, then smokes and leaves a scorch mark; through the sniper rifle's
+// scope the health bar, the targets count and the ammunition stay in sight. For players who cannot
 // tell red from green the markers turn blue, yellow and orange, and for players who cannot hear, a
 // shot from behind marks the screen's edge. Every run steps exactly
 // 1/60 s of game time a frame (`fixedstep on`), so their frames fall on known game times however
@@ -243,6 +244,40 @@ TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {
     const PixelBox ground{400, 330, 880, 440};
     EXPECT_GT(Darkened(*before, *after, ground, 30), 400) << "no scorch mark";
     EXPECT_LT(after->Count(world, WarmGlow), unlit + 200) << "the blast stays lit";
+}
+
+TEST(FightScreenshotTest, TheScopeLeavesTheHealthBarTargetsAndAmmunitionInSight) {
+    // The sniper rifle owned and drawn (the first weapon owned too, or a fresh record's gift of it
+    // would be drawn instead), the mission started again with it, then aimed: the scope's black
+    // covers the sides of the view, and the HUD's readouts are drawn over it.
+    const std::string script =
+        "\"+fixedstep on\" \"+pref set Weapon1 string Unlocked\" \"+pref set Weapon2 string Unlocked\" "
+        "\"+pref set WeaponId int 2\" \"+load 2\" \"+ai off\" \"+wait 1\" \"+teleport -58 0.02 -2\" "
+        "\"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
+        Png("scope-before") + "\" \"+key mouse_right down\" \"+wait 1\" \"+screenshot " + Png("scope-up") +
+        "\"";
+    Play("scope", script);
+    auto before = ScreenshotImage::Load(Png("scope-before"));
+    auto scoped = ScreenshotImage::Load(Png("scope-up"));
+    ASSERT_TRUE(before && scoped);
+    const auto black = [](glm::ivec3 p) { return p.r + p.g + p.b < 30; };
+    const PixelBox leftOfLens{0, 240, 260, 600};
+    EXPECT_GT(scoped->Count(leftOfLens, black), 261 * 361 * 9 / 10) << "the scope is not up";
+    EXPECT_LT(before->Count(leftOfLens, black), 261 * 361 / 10);
+    // The health bar's red fill, in the scope's black to the left of the lens.
+    const PixelBox healthBar{40, 105, 345, 145};
+    const auto healthRed = [](glm::ivec3 p) { return p.r > 150 && p.g < 90 && p.b < 90; };
+    const int health = before->Count(healthBar, healthRed);
+    EXPECT_GT(health, 3000) << "no health bar before aiming";
+    EXPECT_GT(scoped->Count(healthBar, healthRed), health * 9 / 10) << "the scope covers the health bar";
+    // The targets count and the ammunition: light text on their chips.
+    const auto light = [](glm::ivec3 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    for (const PixelBox box : {PixelBox{120, 160, 210, 200}, PixelBox{540, 650, 700, 700}}) {
+        const int text = before->Count(box, light);
+        EXPECT_GT(text, 80) << "no text at " << box.left << "," << box.top << " before aiming";
+        EXPECT_GT(scoped->Count(box, light), text * 8 / 10)
+            << "the scope covers the text at " << box.left << "," << box.top;
+    }
 }
 
 } // namespace s30::test

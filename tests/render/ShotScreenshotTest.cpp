@@ -40,11 +40,13 @@ void Play(const std::string& name, const std::string& args, const std::string& s
 } // namespace
 
 TEST(ShotScreenshotTest, AShotFlashesAtTheMuzzleAndItsHoleStaysAfterTheFlash) {
-    // Facing a brick hut's wall 3.5 m ahead (the spawn faces 355.2 degrees; a drag of 24 turns it
-    // north). The sidearm fires its first round in the frame Fire goes down.
+    // Facing a brick hut's wall 3.5 m ahead. The sidearm fires its first round in the frame Fire
+    // goes down. Every frame steps 1/60 s of game time (`fixedstep on`), so the weapon has settled
+    // from the teleport and is posed the same way in the frame of the shot however loaded the
+    // machine is.
     const std::string script =
-        "\"+ai off\" \"+wait 1\" \"+teleport -49.25 0.02 -28\" \"+axis TPadHor 24\" "
-        "\"+frames 1\" \"+axis TPadHor 0\" \"+wait 1\" \"+screenshot " +
+        "\"+fixedstep on\" \"+ai off\" \"+wait 1\" \"+teleport -49.25 0.02 -28\" \"+look 0 0\" "
+        "\"+wait 1\" \"+screenshot " +
         Png("wall-before") + "\" \"+pointer MainPanel/Fire down\" \"+frames 1\" \"+screenshot " +
         Png("wall-shot") + "\" \"+pointer MainPanel/Fire up\" \"+wait 1\" \"+screenshot " +
         Png("wall-after") + "\"";

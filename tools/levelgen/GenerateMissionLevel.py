@@ -3,10 +3,11 @@
 
 Run it by hand after changing the layout or a mission's spawn point, zone or group size, and commit
 its output; the build only reads the JSON. It reads the mission table that the build exports
-(target s30_mission_table), lays the map out (level_map, from the pieces in level_blocks), places
-each mission's spawn point and enemies (level_missions, with the queries of level_solids) and the
-cover points (level_cover). Deterministic: the same table and script give the same file; a test
-checks the committed file.
+(target s30_mission_table), lays the map out (level_map, from the pieces in level_blocks), sets its
+clutter down (level_dressing, with the pieces and checks of level_clutter), places each mission's
+spawn point and enemies (level_missions, with the queries of level_solids) and the cover points
+(level_cover). Deterministic: the same table and script give the same file; a test checks the
+committed file.
 """
 import argparse
 import json
@@ -15,6 +16,7 @@ import sys
 
 from level_blocks import geometry, ladders, lights, props
 from level_cover import cover_points
+from level_dressing import dress_level
 from level_map import lay_out_map
 from level_missions import place_missions
 from level_solids import Solids
@@ -42,6 +44,7 @@ def main():
     except (OSError, ValueError, KeyError) as error:
         sys.exit(f"{args.missions}: cannot read the mission table ({error}); build the s30_mission_table target")
     lay_out_map()
+    dress_level(missions)
     solids = Solids(geometry + props)
     spawns, groups = place_missions(solids, missions)
     cover = cover_points(solids, geometry + props)

@@ -9,6 +9,8 @@ geometry = []
 props = []
 ladders = []
 lights = []
+# Where people walk through: (x, z, radius) round every door and gap, kept clear of clutter.
+doorways = []
 counters = {}
 
 
@@ -70,6 +72,9 @@ def wall_run(name, cx, cz, yaw, length, height, thick, openings, surface, tint, 
         if kind == "end":
             break
         end = offset + width / 2
+        if kind in ("door", "gap"):
+            dx, dz = rotate(offset, 0.0, yaw)
+            doorways.append((cx + dx, cz + dz, width / 2 + 1.5))
         if kind == "door":
             pieces.append((start, end, 2.2, height))
         elif kind == "window":

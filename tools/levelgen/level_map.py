@@ -161,7 +161,7 @@ def lay_out_checkpoint():
     building("HutA", -45, 22, 6, 5, 3.0, doors=[("s", 0, 1.4), ("e", 0, 1.4)], windows=[("n", 1, 1.0)],
              tint=(0.84, 0.76, 0.62), finish="Plaster")
     building("HutB", -48, -22, 6, 5, 3.0, doors=[("n", 0, 1.4), ("w", 0, 1.4)], windows=[("s", 1, 1.0)])
-    building("HutC", -40, -34, 5, 5, 3.0, doors=[("w", 0, 1.4)], windows=[("n", 0, 1.0)], yaw=30,
+    building("HutC", -40, -34, 5, 5, 3.0, doors=[("w", 0, 1.6)], windows=[("n", 0, 1.0)], yaw=30,
              tint=(0.8, 0.78, 0.7), finish="Plaster")
     ruin(-50, 10, 0)
     ruin(-40, 10, 90, 6)

@@ -226,7 +226,8 @@ MeshData Arm(glm::vec3 hand, glm::vec3 arm, glm::vec3 palmSize, float tilt, bool
 MeshData RedDotHousing(glm::vec3 top, glm::vec3 bottom, float width, const glm::vec4& colour) {
     const float height = top.y - bottom.y;
     const float length = bottom.z - top.z;
-    const float wall = 0.16f * std::min(width, height);
+    // Thin walls, as a real sight's: the window is most of what the eye sees of it.
+    const float wall = 0.07f * std::min(width, height);
     const glm::vec3 centre = 0.5f * (top + bottom);
     std::vector<std::pair<MeshData, glm::mat4>> parts;
     const auto add = [&](glm::vec3 size, glm::vec3 at, const glm::vec4& tint) {
@@ -240,7 +241,7 @@ MeshData RedDotHousing(glm::vec3 top, glm::vec3 bottom, float width, const glm::
     add({width, wall, length}, {0.0f, -upDown, 0.0f}, colour);
     add({wall, height - 2.0f * wall, length}, {-across, 0.0f, 0.0f}, colour);
     add({wall, height - 2.0f * wall, length}, {across, 0.0f, 0.0f}, colour);
-    const float dot = 0.35f * wall;
+    const float dot = 0.056f * std::min(width, height);
     add(glm::vec3(dot), {0.0f, 0.0f, 0.5f * length - dot}, kRedDot);
     return mesh::Combine(parts);
 }

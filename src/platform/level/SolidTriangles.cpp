@@ -1,5 +1,6 @@
 #include "platform/level/SolidTriangles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,6 +29,12 @@ void AddFace(TriangleMesh& mesh, int base, const std::vector<int>& corners, cons
 
 } // namespace
 
+int CylinderSides(float diameter) {
+    constexpr float kSideLength = 0.2f;
+    const float sides = std::numbers::pi_v<float> * diameter / kSideLength;
+    return !(sides < 16.0f) ? 16 : std::max(8, static_cast<int>(std::ceil(sides)));
+}
+
 void AppendSolid(const Solid& solid, TriangleMesh& mesh) {
     const int base = mesh.VertexCount();
     const glm::vec3 h = solid.size * 0.5f;
@@ -47,15 +54,17 @@ void AppendSolid(const Solid& solid, TriangleMesh& mesh) {
         faces = {{0, 1, 2, 3}, {3, 2, 5, 4}, {0, 1, 5, 4}, {0, 3, 4}, {1, 2, 5}};
         break;
     case SolidShape::Cylinder: {
+        const int sides = CylinderSides(solid.size.x);
         std::vector<int> bottom;
         std::vector<int> top;
-        for (int i = 0; i < kCylinderSides; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kCylinderSides;
+        for (int i = 0; i < sides; ++i) {
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
             local.push_back({h.x * std::cos(angle), -h.y, h.z * std::sin(angle)});
             local.push_back({h.x * std::cos(angle), h.y, h.z * std::sin(angle)});
             bottom.push_back(2 * i);
             top.push_back(2 * i + 1);
-            const int next = (i + 1) % kCylinderSides;
+            const int next = (i + 1) % sides;
             faces.push_back({2 * i, 2 * next, 2 * next + 1, 2 * i + 1});
         }
         faces.push_back(bottom);

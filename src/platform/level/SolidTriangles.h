@@ -16,8 +16,10 @@ struct TriangleMesh {
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
-// Sides of the polygon that stands in for a cylinder.
-inline constexpr int kCylinderSides = 16;
+// Sides of the polygon that stands in for a cylinder `diameter` across: about one every 20 cm of its
+// rim, from 8 for a gas bottle to 16 for a barrel of a metre and more, so small round props cost few
+// triangles.
+int CylinderSides(float diameter);
 
 void AppendSolid(const Solid& solid, TriangleMesh& mesh);
 TriangleMesh SolidTriangles(const LevelData& level);

@@ -1,6 +1,7 @@
 // The HUD panel "MainPanel", laid out for a phone in landscape: health, targets and time across the
 // top with "Pause" in the middle, the minimap in the top-right corner, the crosshair and hit marker
-// in the centre (and the scope over everything while the sniper rifle is aimed), the joystick on the
+// in the centre (and the scope over the view while the sniper rifle is aimed, under every readout and
+// button, so health, targets and ammunition stay in sight through it), the joystick on the
 // left, and under the right thumb the fire button with reload, grenade, zoom, jump, sprint, crouch and
 // weapon round it (zoom and sprint badged "ON" while toggled on), the drawn weapon's picture, name
 // and ammunition beside them. The look touchpad (the rest of the right half) is not drawn. On the
@@ -181,8 +182,9 @@ WeaponHud& BuildWeaponCorner(MissionParts& parts, GameObject& hud, GameUI& ui, G
     return corner;
 }
 
-// The sniper scope: its lens a square as tall as the screen in the middle, black to the sides.
-void BuildScope(MissionParts& parts, GameObject& hud, WeaponHud& corner) {
+// The sniper scope: its lens a square as tall as the screen in the middle, black to the sides. It is
+// the HUD's first child, so everything else is drawn over it.
+GameObject& BuildScope(MissionParts& parts, GameObject& hud) {
     GameObject& scope = Filled(hud, "Scope");
     scope.GetComponent<RectTransform>()->fullScreen = true;
     ImageNode(scope, "Lens", parts.art, "Graphics/UI/HUD/Scope", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f});
@@ -199,7 +201,7 @@ void BuildScope(MissionParts& parts, GameObject& hud, WeaponHud& corner) {
         r->sizeDelta = {-360.0f, 0.0f};
     }
     scope.SetActive(false);
-    corner.scope = &scope;
+    return scope;
 }
 
 // The "ON" badge over the top of a toggle's button, laid out off: ToggleMarks shows it.
@@ -250,7 +252,6 @@ void BuildThumbControls(MissionParts& parts, GameObject& hud, GameUI& ui) {
     view.stickBase = base.GetComponent<RectTransform>();
     view.stickKnob = knob.GetComponent<RectTransform>();
     layout.stickView = &view;
-    BuildScope(parts, hud, corner);
 
     auto& rumble = hud.AddComponent<PadRumble>();
     rumble.player = parts.fps.player;
@@ -357,10 +358,12 @@ void BuildMissionHud(MissionParts& parts) {
     ui.levelManager = parts.levelManager;
     parts.levelManager->gameUI = &ui;
 
+    GameObject& scope = BuildScope(parts, hud);
     BuildCombatFeedback(parts, hud);
     BuildCentre(parts, hud, ui);
     BuildTopBar(parts, hud, ui);
     BuildThumbControls(parts, hud, ui);
+    hud.GetComponent<WeaponHud>()->scope = &scope;
     BuildMiniMap(parts);
     BuildHudCues(parts, hud);
     ScaleHud(parts, hud);

@@ -34,8 +34,15 @@ namespace {
 constexpr std::array kSurfaces = {Surface::Concrete, Surface::Brick, Surface::Sand,
                                   Surface::Metal,    Surface::Wood,  Surface::Camo};
 constexpr std::array kFinishes = {Finish::Bare, Finish::Plaster, Finish::Blockwork, Finish::Corrugated};
-// A prop's shadow reaches this far past its footprint on every side, in metres.
+// A prop's shadow reaches this far past its footprint on every side, in metres (at most half its
+// narrower side, so a barrel's is a ring round its foot, not a pool).
 constexpr float kPropShadowMargin = 0.6f;
+// Props narrower than this (cans, bottles, a wreck's wheels) cast no shadow of their own.
+constexpr float kShadowlessWidth = 0.45f;
+// Sides of each prop's shadow disc: soft enough that more would not show.
+constexpr int kPropShadowSides = 12;
+// Faces turned to the ground and no higher than this are never seen, and are not drawn.
+constexpr float kGroundContact = 0.05f;
 // Props standing higher than this (a container on another) cast no shadow of their own.
 constexpr float kGroundedPropBase = 0.1f;
 // Metres one texture tile covers.
@@ -79,6 +86,9 @@ void AppendDrawn(const Solid& solid, bool outwardFront, MeshData& out) {
             continue;
         }
         const glm::vec3 normal = glm::normalize(cross);
+        if (normal.y < -0.99f && std::max({v[0].y, v[1].y, v[2].y}) <= kGroundContact) {
+            continue; // the underside of something standing on the ground
+        }
         if (!outwardFront) {
             std::swap(v[1], v[2]);
         }
@@ -115,18 +125,19 @@ const Mission& PlayedMission(const Engine& engine) {
 // A soft disc a little larger than each grounded prop's footprint, turned with it, all in one mesh so
 // that every prop's shadow costs one blended draw together.
 MeshData PropShadows(const std::vector<LevelProp>& props) {
-    const MeshData disc = mesh::SoftDisc(0.5f);
+    const MeshData disc = mesh::SoftDisc(0.5f, kPropShadowSides);
     std::vector<std::pair<MeshData, glm::mat4>> parts;
     for (const LevelProp& prop : props) {
         const Solid& solid = prop.solid;
         const float base = solid.position.y - solid.size.y * 0.5f;
-        if (base > kGroundedPropBase) {
+        const float narrower = std::min(solid.size.x, solid.size.z);
+        if (base > kGroundedPropBase || narrower < kShadowlessWidth) {
             continue;
         }
+        const float margin = std::min(kPropShadowMargin, 0.5f * narrower);
         glm::mat4 place = glm::translate(glm::mat4(1.0f), {solid.position.x, base + 0.04f, solid.position.z});
         place = glm::rotate(place, glm::radians(solid.yaw), {0.0f, 1.0f, 0.0f});
-        place = glm::scale(
-            place, {solid.size.x + 2.0f * kPropShadowMargin, 1.0f, solid.size.z + 2.0f * kPropShadowMargin});
+        place = glm::scale(place, {solid.size.x + 2.0f * margin, 1.0f, solid.size.z + 2.0f * margin});
         parts.emplace_back(disc, place);
     }
     return mesh::Combine(parts);

@@ -225,6 +225,36 @@ TEST(WeaponModelsTest, ARedDotSightIsSeenThroughWhenAimed) {
     }
 }
 
+TEST(WeaponModelsTest, ARedDotSightsWindowIsMostOfItsHousing) {
+    // Rays parallel to the sight line, moved out from it sideways and upward: they pass through the
+    // window until they meet a wall nearer than the dot, and clear the housing again past the wall.
+    // The wall is at most 15 % of the housing's half-width (it was a third).
+    for (const char* name : {"SCRifle", "SMG3"}) {
+        WeaponModel model;
+        ASSERT_TRUE(BuildWeaponModel(name, model)) << name;
+        const auto dot = FirstOnAxis(model.body, model.aim);
+        ASSERT_TRUE(dot) << name;
+        for (const glm::vec3 out :
+             {glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(-1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)}) {
+            const auto nearerThanDot = [&](float offset) {
+                const auto hit = FirstOnAxis(model.body, model.aim - out * offset);
+                return hit && hit->first < dot->first - 1e-4f;
+            };
+            float inner = 0.0f;
+            while (inner < 0.1f && !nearerThanDot(inner)) {
+                inner += 5e-5f;
+            }
+            float outer = inner;
+            while (outer < 0.1f && nearerThanDot(outer)) {
+                outer += 5e-5f;
+            }
+            ASSERT_LT(outer, 0.1f) << name << ": no wall round the window";
+            EXPECT_GE(inner / outer, 0.85f) << name << ": the housing's wall is " << (outer - inner) * 1000.0f
+                                            << " mm of its " << outer * 1000.0f << " mm half-width";
+        }
+    }
+}
+
 class ViewModelFollowTest : public ArmedPlayerTest {
 protected:
     ViewModel& View() const { return *player.viewModel; }

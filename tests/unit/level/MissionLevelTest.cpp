@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "campaign/MissionTable.h"
 #include "platform/level/LadderLink.h"
@@ -27,6 +28,18 @@ constexpr float kHiddenPatrolMetres = 16.0f;
 constexpr float kOpenView = 12.0f;
 constexpr float kFacingDegrees = 60.0f;
 
+// The level's solids and its props' solids, for the sight and clearance checks.
+std::vector<const Solid*> AllSolids(const LevelData& level) {
+    std::vector<const Solid*> all;
+    for (const Solid& solid : level.geometry) {
+        all.push_back(&solid);
+    }
+    for (const LevelProp& prop : level.props) {
+        all.push_back(&prop.solid);
+    }
+    return all;
+}
+
 class MissionLevel : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
@@ -37,12 +50,7 @@ protected:
         ASSERT_TRUE(loadedMesh.Ok()) << loadedMesh.Error();
         level = new LevelData(std::move(loadedLevel.Value()));
         mesh = new NavMesh(std::move(loadedMesh.Value()));
-        for (const Solid& solid : level->geometry) {
-            solids.push_back(&solid);
-        }
-        for (const LevelProp& prop : level->props) {
-            solids.push_back(&prop.solid);
-        }
+        solids = AllSolids(*level);
     }
     static void TearDownTestSuite() {
         delete mesh;
@@ -198,13 +206,7 @@ TEST(MissionLevelLayout, EveryCoverPointIsOnTheMeshBesideALowShield) {
     auto mesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
     ASSERT_TRUE(mesh.Ok()) << mesh.Error();
     const LevelData& level = loaded.Value();
-    std::vector<const Solid*> all;
-    for (const Solid& solid : level.geometry) {
-        all.push_back(&solid);
-    }
-    for (const LevelProp& prop : level.props) {
-        all.push_back(&prop.solid);
-    }
+    const std::vector<const Solid*> all = AllSolids(level);
     const auto blocked = [&](glm::vec3 a, glm::vec3 b) {
         return std::any_of(all.begin(), all.end(),
                            [&](const Solid* s) { return SegmentHitsSolid(*s, a, b); });
@@ -279,6 +281,39 @@ TEST(MissionLevelLayout, EveryLadderLinksTheGroundWithTheFloorAtItsTop) {
             EXPECT_NEAR(path.corners.back().y, to.y, kVerticalTolerance) << at << "ends at the wrong height";
         }
     }
+}
+
+// Nothing set down in the level shuts off a part of it: every place on the open ground (sampled
+// every 2 m, where a person fits) that the mesh covers can be walked to from the first spawn point, so
+// no crate in a doorway or load across an alley seals a room, a yard or a street.
+TEST(MissionLevelLayout, EveryPlaceOnTheGroundCanBeWalkedToFromTheFirstSpawn) {
+    const auto loaded = LoadLevel(S30_LEVEL_JSON_PATH);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    auto mesh = NavMesh::Load(S30_LEVEL_NAV_PATH);
+    ASSERT_TRUE(mesh.Ok()) << mesh.Error();
+    const LevelData& level = loaded.Value();
+    const std::vector<const Solid*> all = AllSolids(level);
+    const glm::vec3 start = level.spawns.front().position;
+    int sampled = 0;
+    for (float x = -98.0f; x <= 98.0f; x += 2.0f) {
+        for (float z = -98.0f; z <= 98.0f; z += 2.0f) {
+            const glm::vec3 place{x, 0.02f, z};
+            const bool fits = std::none_of(all.begin(), all.end(), [&](const Solid* s) {
+                return UprightCapsuleHitsSolid(*s, place + glm::vec3(0.0f, 0.05f, 0.0f), kPlayerRadius,
+                                               kPlayerHeight);
+            });
+            if (!fits || !mesh.Value().IsOnMesh(place, 0.05f, 0.1f)) {
+                continue;
+            }
+            ++sampled;
+            const NavPath path = mesh.Value().FindPath(start, place);
+            EXPECT_TRUE(path.complete && !path.corners.empty() &&
+                        std::hypot(path.corners.back().x - x, path.corners.back().z - z) <=
+                            kHorizontalTolerance)
+                << "no way from " << level.spawns.front().name << " to (" << x << ", " << z << ")";
+        }
+    }
+    EXPECT_GT(sampled, 5000) << "the open ground is mostly off the mesh";
 }
 
 TEST(MissionLevelLayout, EveryMissionStartsFromItsOwnPlace) {

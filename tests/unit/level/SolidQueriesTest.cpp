@@ -1,3 +1,6 @@
+#include <cmath>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/level/SolidQueries.h"
@@ -96,6 +99,23 @@ TEST(SolidTriangles, FaceOutOfEverySolidShape) {
             const glm::vec3 normal = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
             const glm::vec3 middle = (corner[0] + corner[1] + corner[2]) / 3.0f;
             EXPECT_GT(glm::dot(normal, middle - centre), 0.0f) << solid.name << " triangle " << t;
+        }
+    }
+}
+
+TEST(SolidTriangles, ASmallCylinderTakesFewerSidesThanATank) {
+    // Sides round the rim (two triangles each) and two caps of sides - 2 each.
+    const std::pair<float, int> cases[] = {{0.3f, 8},  {0.6f, 10}, {0.8f, 13},
+                                           {1.2f, 16}, {4.0f, 16}, {900.0f, 16}};
+    for (const auto& [diameter, sides] : cases) {
+        const Solid drum = MakeSolid(SolidShape::Cylinder, {0, 0.5f, 0}, {diameter, 1, diameter});
+        TriangleMesh mesh;
+        AppendSolid(drum, mesh);
+        EXPECT_EQ(mesh.TriangleCount(), 2 * sides + 2 * (sides - 2)) << diameter;
+        for (int v = 0; v < mesh.VertexCount(); ++v) {
+            EXPECT_NEAR(std::hypot(mesh.vertices[v * 3], mesh.vertices[v * 3 + 2]), diameter / 2,
+                        1e-3f * diameter)
+                << diameter << ": a corner off the rim";
         }
     }
 }
