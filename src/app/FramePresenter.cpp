@@ -77,6 +77,11 @@ void FramePresenter::Render() {
         list.Add(fps);
     }
     renderer.RenderFrame(scene, list, CanvasTransform::FitHeight(size));
+    // The first picture goes up before anything else is compiled; each later frame readies one more
+    // of the 3D view's programs until all are (a scene drawn sooner builds the rest at once).
+    if (framesPresented++ > 0 && warmingUp) {
+        warmingUp = renderer.WarmUp();
+    }
     if (input.GetKeyDown("f12")) {
         SaveScreenshot();
     }

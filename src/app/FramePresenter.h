@@ -3,7 +3,9 @@
 // and the frame-rate counter (F3), presented by the renderer. F12 saves a screenshot into the data
 // folder. The record's graphics settings are read each frame (reads are from memory), so a change
 // on the settings page shows in the next frame: the render scale goes to the renderer, the frame
-// cap to whoever paces the run.
+// cap to whoever paces the run. From the second frame on, each frame also readies one more of the
+// 3D view's programs until all are, so the first picture waits for none of them.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +52,8 @@ private:
     float dpi = 0.0f;
     double fpsAverage = 0.0;
     int cap = 0;
+    uint64_t framesPresented = 0;
+    bool warmingUp = true;
 };
 
 } // namespace s30

@@ -43,6 +43,9 @@ bool ConsoleReadsAScript(const CommandLine& cl) {
 RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
     : config(gameConfig), store(OpenRecordStore(cl.dataDir, std::cerr, recordNotices)), urls(!cl.headless) {
     gameEngine.Seed(cl.seed.value_or(kHeadlessSeed));
+    // A window builds a staged scene over frames behind its loading screen; headless runs build it
+    // within the frame, so their frame counts never depend on the machine.
+    gameEngine.SetStagedLoads(!cl.headless);
     gameEngine.Provide<PreferenceStore>(store.get());
     gameEngine.Provide<RecordNotices>(&recordNotices);
     gameEngine.Provide<UrlOpener>(&urls);
@@ -61,7 +64,7 @@ RunServices::RunServices(const CommandLine& cl, const GameConfig& gameConfig)
         adsSdk->KeepLatestLog(kPlainPlayLogEntries);
         kits->ui().animationLog().KeepLatest(kPlainPlayLogEntries);
     }
-    safePoints = std::make_unique<RecordSafePoints>(*store);
+    safePoints = std::make_unique<RecordSafePoints>(*store, gameEngine);
     gameEngine.AddSubsystem(safePoints.get());
     controlSettings = std::make_unique<ControlSettingsSync>(*store, kits->input(), std::cerr);
     controlSettings->Apply();

@@ -1,8 +1,8 @@
 #pragma once
 // The loading screens: the splash scene's, which waits 5 seconds and loads the menu scene, and the
-// menu's loading panel, which loads the mission scene at once. Both load the scene after the active
-// one in the build order. The menu's panel also carries cards of three promoted games ("Ad1" to
-// "Ad3") that open their store pages.
+// menu's loading panel, which requests the mission scene at once and is shown while it is built. Both load
+// the scene after the active one in the build order. The menu's panel also carries cards of three promoted
+// games ("Ad1" to "Ad3") that open their store pages.
 #include <array>
 #include <string>
 

@@ -8,7 +8,9 @@
 #include "frontend/WeaponSelection.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/FirstFrameAssets.h"
 #include "scenes/RecordNoticePanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneSounds.h"
@@ -24,9 +26,8 @@ Controller& AddPanel(GameObject& canvas, const char* name, bool active, GameObje
     return panel->AddComponent<Controller>();
 }
 
-} // namespace
-
-void BuildMenuScene(Scene& scene) {
+// The menu's objects; returns the panels.
+menu::MenuPanels BuildMenuObjects(Scene& scene) {
     const menu::Art art{scene.engine().Get<AssetRegistry>()};
     SoundManager& sounds = MakeSoundManager(scene, art, "Sounds/Music/MusicMenu", 0.6f);
 
@@ -60,6 +61,25 @@ void BuildMenuScene(Scene& scene) {
     BuildRecordNotice(canvas, art, {panels.mainMenu});
 
     BindClickSound(canvas, sounds);
+    return panels;
+}
+
+} // namespace
+
+Sequence BuildMenuScene(Scene* built) {
+    Scene& scene = *built;
+    const menu::MenuPanels panels = BuildMenuObjects(scene);
+    // Then, over frames of the screen being left, what the menu shows first and the way to a
+    // mission: the mission selection and the loading panel.
+    if (Renderer* renderer = scene.engine().Get<Renderer>()) {
+        FirstFrameAssets assets(scene);
+        assets.Add(*panels.levelSelection);
+        assets.Add(*panels.loading);
+        co_await NextFrame{};
+        while (!assets.Prepare(*renderer)) {
+            co_await NextFrame{};
+        }
+    }
 }
 
 } // namespace s30

@@ -18,6 +18,7 @@ Engine::~Engine() {
 }
 
 void Engine::Shutdown() {
+    CancelStagedBuild();
     if (current) {
         UnloadScene(*current);
         FlushDestroys();
@@ -59,7 +60,11 @@ void Engine::RemoveSubsystem(EngineSubsystem* subsystem) {
 }
 
 void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
-    sceneTable[index] = SceneEntry{std::move(name), std::move(builder)};
+    sceneTable[index] = SceneEntry{std::move(name), std::move(builder), {}};
+}
+
+void Engine::RegisterScene(int index, std::string name, StagedSceneBuilder builder) {
+    sceneTable[index] = SceneEntry{std::move(name), {}, std::move(builder)};
 }
 
 bool Engine::HasScene(int index) const {
@@ -71,6 +76,7 @@ void Engine::LoadScene(int index) {
 }
 
 void Engine::LoadSceneNow(int index) {
+    CancelStagedBuild();
     SwitchScene(index);
 }
 
@@ -230,7 +236,15 @@ void Engine::Frame(double unscaledDelta) {
     if (pendingScene >= 0) {
         const int next = pendingScene;
         pendingScene = -1;
-        SwitchScene(next);
+        const auto entry = sceneTable.find(next);
+        if (stagedLoads && entry != sceneTable.end() && entry->second.staged) {
+            BeginStagedBuild(next);
+        } else {
+            CancelStagedBuild();
+            SwitchScene(next);
+        }
+    } else if (incoming) {
+        ContinueStagedBuild();
     }
 
     // 8. Render, then the end of the frame's per-frame state.
@@ -359,6 +373,9 @@ void Engine::SwitchScene(int index) {
         std::fprintf(stderr, "error: load: no scene with build index %d\n", index);
         return;
     }
+    for (std::size_t i = 0; i < subsystems.size(); ++i) {
+        subsystems[i]->OnSceneLoadStarted(index);
+    }
     if (current) {
         UnloadScene(*current);
         FlushDestroys();
@@ -366,7 +383,64 @@ void Engine::SwitchScene(int index) {
     }
     current = std::make_unique<Scene>(*this, index, entry->second.name);
     madePersistentDuringBuild.clear();
-    entry->second.builder(*current);
+    if (entry->second.staged) {
+        // Every stage at once: the builder is resumed until it ends.
+        const Sequence::Handle stages = entry->second.staged(current.get()).Release();
+        while (stages && !stages.done()) {
+            stages.resume();
+        }
+        if (stages) {
+            stages.destroy();
+        }
+    } else {
+        entry->second.builder(*current);
+    }
+    EnterBuiltScene(std::move(current));
+}
+
+void Engine::BeginStagedBuild(int index) {
+    CancelStagedBuild();
+    incoming = std::make_unique<Scene>(*this, index, sceneTable.at(index).name);
+    madePersistentDuringBuild.clear();
+    for (std::size_t i = 0; i < subsystems.size(); ++i) {
+        subsystems[i]->OnSceneLoadStarted(index);
+    }
+    // The first stage runs in the next frame: this one shows the loading screen as it is.
+    build = sceneTable.at(index).staged(incoming.get()).Release();
+}
+
+void Engine::ContinueStagedBuild() {
+    if (build && !build.done()) {
+        build.resume();
+    }
+    if (build && !build.done()) {
+        return;
+    }
+    if (build) {
+        build.destroy();
+        build = {};
+    }
+    std::unique_ptr<Scene> built = std::move(incoming);
+    if (current) {
+        UnloadScene(*current);
+        FlushDestroys();
+        current.reset();
+    }
+    EnterBuiltScene(std::move(built));
+}
+
+void Engine::CancelStagedBuild() {
+    if (build) {
+        build.destroy();
+        build = {};
+    }
+    // Its objects were never awake: they go without hooks.
+    incoming.reset();
+    madePersistentDuringBuild.clear();
+}
+
+void Engine::EnterBuiltScene(std::unique_ptr<Scene> built) {
+    current = std::move(built);
     current->isLoaded = true;
     for (GameObject* o : std::exchange(madePersistentDuringBuild, {})) {
         if (o->active) {

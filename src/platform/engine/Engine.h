@@ -39,6 +39,8 @@ public:
     static constexpr double kMaxDelta = 1.0 / 3.0;
 
     using SceneBuilder = std::function<void(Scene&)>;
+    // A scene built in stages: a coroutine that waits `co_await NextFrame{}` between them.
+    using StagedSceneBuilder = std::function<Sequence(Scene*)>;
 
     Engine();
     ~Engine();
@@ -65,11 +67,19 @@ public:
 
     // ---- scenes
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    void RegisterScene(int buildIndex, std::string name, StagedSceneBuilder builder);
     bool HasScene(int buildIndex) const;
-    // Loads a scene at the end of the current frame (step 7).
+    // Loads a scene at the end of the current frame (step 7). With staged loads on, a staged scene
+    // is built one stage a frame, from the next frame's step 7 on, while the scene being left runs
+    // and is drawn (its loading screen); the frame whose step 7 ends the build switches to it. With
+    // them off (the default, and headless runs, whose frame counts must not depend on the machine),
+    // every stage runs at once, as a plain builder does.
     void LoadScene(int buildIndex);
-    // Loads a scene at once, outside any frame (the first scene of a run).
+    // Loads a scene at once, outside any frame (the first scene of a run); all stages run at once.
     void LoadSceneNow(int buildIndex);
+    void SetStagedLoads(bool on) { stagedLoads = on; }
+    // A staged build under way (its scene is not yet the current one).
+    bool sceneBuildInProgress() const { return incoming != nullptr; }
     Scene& scene() const { return *current; }
     int buildIndex() const { return current ? current->buildIndex() : -1; }
     bool sceneLoadPending() const { return pendingScene >= 0; }
@@ -121,17 +131,26 @@ private:
     void RunUpdates();
     void FlushDestroys();
     void SwitchScene(int buildIndex);
+    // A staged build: begun, resumed once a frame, and the switch to its scene once it is done.
+    void BeginStagedBuild(int buildIndex);
+    void ContinueStagedBuild();
+    void CancelStagedBuild();
+    void EnterBuiltScene(std::unique_ptr<Scene> built);
     void DestroyNow(GameObject& object);
     void UnloadScene(Scene& s);
 
     struct SceneEntry {
         std::string name;
         SceneBuilder builder;
+        StagedSceneBuilder staged;
     };
     std::map<int, SceneEntry> sceneTable;
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> current;
     int pendingScene = -1;
+    bool stagedLoads = false;
+    std::unique_ptr<Scene> incoming; // the scene a staged build is making
+    Sequence::Handle build;          // its builder, between stages
 
     double gameTime = 0.0;
     double realTime = 0.0;

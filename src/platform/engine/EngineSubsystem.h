@@ -28,6 +28,9 @@ public:
     // After step 8, once every slot has rendered: per-frame state ends here (the input state's
     // pressed flags), so everything in the frame, rendering included, saw it.
     virtual void EndFrame() {}
+    // As a scene load begins: before the scene being left is unloaded, or as a staged build of the
+    // next one begins (Engine::LoadScene).
+    virtual void OnSceneLoadStarted(int /*buildIndex*/) {}
     // Around scene changes: before the old scene's objects are destroyed, and after the new scene
     // has been loaded (its active objects have had Awake and OnEnable).
     virtual void OnSceneUnloading(Scene& /*scene*/) {}

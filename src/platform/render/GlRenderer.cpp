@@ -27,10 +27,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const RendererSettings& settings,
     renderer->meshes = std::make_unique<MeshCache>();
     renderer->textures = std::make_unique<TextureCache>();
     const GlApi api = renderer->window->Api();
-    renderer->scene = SceneRenderer::Create(api, *renderer->meshes, *renderer->textures, error);
-    if (!renderer->scene) {
-        return nullptr;
-    }
+    renderer->scene = SceneRenderer::Create(api, *renderer->meshes, *renderer->textures);
     renderer->ui = UiRenderer::Create(api, *renderer->textures, *renderer->fonts, error);
     if (!renderer->ui) {
         return nullptr;
@@ -56,6 +53,10 @@ void GlRenderer::SetRenderScale(float scale) {
 glm::ivec2 GlRenderer::SceneSize(glm::ivec2 windowSize) const {
     const glm::vec2 scaled = glm::round(glm::vec2(glm::max(windowSize, glm::ivec2(1))) * renderScale);
     return glm::max(glm::ivec2(scaled), glm::ivec2(1));
+}
+
+void GlRenderer::PrepareText(std::string_view text, float canvasPixelSize) {
+    ui->PrepareText(text, canvasPixelSize * CanvasTransform::FitHeight(window->DrawableSize()).scale);
 }
 
 void GlRenderer::RenderFrame(const SceneView& sceneView, const UiDrawList& uiList,

@@ -37,6 +37,8 @@ public:
 
     MeshId UploadMesh(const MeshData& mesh) override { return meshes->Upload(mesh); }
     void ReleaseMesh(MeshId mesh) override { meshes->Release(mesh); }
+    void PrepareImage(const ImageData& image) override { textures->Get(image); }
+    void PrepareText(std::string_view text, float canvasPixelSize) override;
     glm::ivec2 DrawableSize() const override { return window->DrawableSize(); }
     void RenderFrame(const SceneView& scene, const UiDrawList& ui, const CanvasTransform& canvas) override;
     std::optional<std::string> Screenshot(const std::string& path) override;
@@ -49,6 +51,9 @@ public:
     void SetRenderScale(float scale);
     // The size the 3D view is drawn at for a window of the given size.
     glm::ivec2 SceneSize(glm::ivec2 windowSize) const;
+    // One step of getting the 3D view's programs ready ahead of its first frame (between frames, while
+    // only UI is shown); false once there is nothing left to do.
+    bool WarmUp() { return scene->WarmUp(); }
 
 private:
     GlRenderer() = default;

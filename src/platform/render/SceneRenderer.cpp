@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -85,67 +87,15 @@ std::string Joined(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlApi api, MeshCache& meshes, TextureCache& textures,
-                                                     std::string& error) {
-    std::vector<LitProgram> lit;
-    for (const int slots : kLightSlots) {
-        const std::string fragment = "#define POINT_LIGHTS " + std::to_string(slots) + "\n" +
-                                     Joined(shaders::skyColour, shaders::litFragment);
-        auto program = ShaderProgram::Build(api, shaders::litVertex, fragment, error);
-        if (!program) {
-            return nullptr;
-        }
-        const ShaderProgram& p = *program;
-        const Uniforms uniforms = {p.Uniform("uModel"),
-                                   p.Uniform("uNormalMatrix"),
-                                   p.Uniform("uViewProjection"),
-                                   p.Uniform("uColour"),
-                                   p.Uniform("uEmissive"),
-                                   p.Uniform("uUvScale"),
-                                   p.Uniform("uTextured"),
-                                   p.Uniform("uUnlit"),
-                                   p.Uniform("uTexture"),
-                                   p.Uniform("uCameraPosition"),
-                                   p.Uniform("uSunColour"),
-                                   p.Uniform("uAmbient"),
-                                   p.Uniform("uPointPositionRange"),
-                                   p.Uniform("uPointColour"),
-                                   p.Uniform("uFog"),
-                                   p.Uniform("uGround"),
-                                   p.Uniform("uToSun"),
-                                   p.Uniform("uSkyHorizon"),
-                                   p.Uniform("uSkyZenith"),
-                                   p.Uniform("uSkyGlow")};
-        lit.push_back({std::move(program), uniforms, slots});
-    }
-    std::array<std::unique_ptr<ShaderProgram>, 2> skyPrograms;
-    for (size_t clouds = 0; clouds < skyPrograms.size(); ++clouds) {
-        const std::string fragment = "#define CLOUDS " + std::to_string(clouds) + "\n" +
-                                     Joined(shaders::skyColour, shaders::skyFragment);
-        skyPrograms[clouds] = ShaderProgram::Build(api, shaders::skyVertex, fragment, error);
-        if (!skyPrograms[clouds]) {
-            return nullptr;
-        }
-    }
-    auto effects = EffectsPass::Create(api, textures, error);
-    if (!effects) {
-        return nullptr;
-    }
-    return std::unique_ptr<SceneRenderer>(
-        new SceneRenderer(std::move(lit), std::move(skyPrograms), std::move(effects), meshes, textures));
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(GlApi api, MeshCache& meshes, TextureCache& textures) {
+    return std::unique_ptr<SceneRenderer>(new SceneRenderer(api, meshes, textures));
 }
 
-SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit,
-                             std::array<std::unique_ptr<ShaderProgram>, 2> builtSky,
-                             std::unique_ptr<EffectsPass> builtEffects, MeshCache& meshes,
-                             TextureCache& textures)
-    : lit(std::move(builtLit)), effects(std::move(builtEffects)), meshes(meshes), textures(textures) {
-    for (size_t i = 0; i < skyVariants.size(); ++i) {
-        const ShaderProgram& s = *builtSky[i];
-        skyVariants[i].uniforms = {
-            s.Uniform("uRayForward"), s.Uniform("uRayRight"),  s.Uniform("uRayUp"),   s.Uniform("uToSun"),
-            s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"), s.Uniform("uSkyGlow"), s.Uniform("uClouds")};
-        skyVariants[i].program = std::move(builtSky[i]);
+SceneRenderer::SceneRenderer(GlApi glApi, MeshCache& meshes, TextureCache& textures)
+    : api(glApi), lit(kLitPrograms), meshes(meshes), textures(textures) {
+    static_assert(std::size(kLightSlots) == kLitPrograms);
+    for (int i = 0; i < kLitPrograms; ++i) {
+        lit[std::size_t(i)].lightSlots = kLightSlots[i];
     }
     glGenSamplers(1, &sampler);
     // Bilinear within the nearest mip level: blending two levels (trilinear) doubles the texel
@@ -158,6 +108,70 @@ SceneRenderer::SceneRenderer(std::vector<LitProgram> builtLit,
     glGenVertexArrays(1, &skyVao);
 }
 
+bool SceneRenderer::BuildPart(int part, std::string& error) {
+    if (part == kEffectsPart) {
+        effects = EffectsPass::Create(api, textures, error);
+        return effects != nullptr;
+    }
+    if (part >= kSkyPart) {
+        const int clouds = part - kSkyPart;
+        const std::string fragment = "#define CLOUDS " + std::to_string(clouds) + "\n" +
+                                     Joined(shaders::skyColour, shaders::skyFragment);
+        SkyProgram& sky = skyVariants[std::size_t(clouds)];
+        sky.program = ShaderProgram::Build(api, shaders::skyVertex, fragment, error);
+        if (!sky.program) {
+            return false;
+        }
+        const ShaderProgram& s = *sky.program;
+        sky.uniforms = {s.Uniform("uRayForward"), s.Uniform("uRayRight"),   s.Uniform("uRayUp"),
+                        s.Uniform("uToSun"),      s.Uniform("uSkyHorizon"), s.Uniform("uSkyZenith"),
+                        s.Uniform("uSkyGlow"),    s.Uniform("uClouds")};
+        return true;
+    }
+    LitProgram& built = lit[std::size_t(part)];
+    const std::string fragment = "#define POINT_LIGHTS " + std::to_string(built.lightSlots) + "\n" +
+                                 Joined(shaders::skyColour, shaders::litFragment);
+    built.program = ShaderProgram::Build(api, shaders::litVertex, fragment, error);
+    if (!built.program) {
+        return false;
+    }
+    const ShaderProgram& p = *built.program;
+    built.uniforms = {p.Uniform("uModel"),
+                      p.Uniform("uNormalMatrix"),
+                      p.Uniform("uViewProjection"),
+                      p.Uniform("uColour"),
+                      p.Uniform("uEmissive"),
+                      p.Uniform("uUvScale"),
+                      p.Uniform("uTextured"),
+                      p.Uniform("uUnlit"),
+                      p.Uniform("uTexture"),
+                      p.Uniform("uCameraPosition"),
+                      p.Uniform("uSunColour"),
+                      p.Uniform("uAmbient"),
+                      p.Uniform("uPointPositionRange"),
+                      p.Uniform("uPointColour"),
+                      p.Uniform("uFog"),
+                      p.Uniform("uGround"),
+                      p.Uniform("uToSun"),
+                      p.Uniform("uSkyHorizon"),
+                      p.Uniform("uSkyZenith"),
+                      p.Uniform("uSkyGlow")};
+    return true;
+}
+
+bool SceneRenderer::FinishBuilding() {
+    std::string error;
+    while (!broken && builtParts < kParts) {
+        if (!BuildPart(builtParts, error)) {
+            std::fprintf(stderr, "render: %s; the 3D view is not drawn\n", error.c_str());
+            broken = true;
+            break;
+        }
+        ++builtParts;
+    }
+    return !broken;
+}
+
 SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao);
     glDeleteSamplers(1, &sampler);
@@ -167,6 +181,11 @@ void SceneRenderer::Draw(const SceneView& view, glm::ivec2 size, FrameStats& sta
     const glm::vec3 clear = view.fog.enabled || view.sky.enabled ? view.fog.colour : view.clearColour;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool empty = view.items.empty() && view.viewModel.items.empty() && view.effects.empty() &&
+                       view.handEffects.empty() && !view.sky.enabled;
+    if (empty || !FinishBuilding()) {
+        return;
+    }
 
     const Camera& camera = view.camera;
     const glm::quat rotation =

@@ -10,6 +10,7 @@
 // field of view, and the flash at its muzzle.
 #include "platform/render/EffectsPass.h"
 #include "platform/render/FrameStats.h"
+#include "platform/render/FrameTarget.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShaderProgram.h"
@@ -22,15 +23,21 @@ namespace s30 {
 
 class SceneRenderer {
 public:
-    // Nullptr with error set when the program does not build.
-    static std::unique_ptr<SceneRenderer> Create(GlApi api, MeshCache& meshes, TextureCache& textures,
-                                                 std::string& error);
+    // Compiles nothing yet: the programs are built by WarmUp, one a call, or all at once by the
+    // first Draw that has something to draw, so a first picture of only UI waits for none of them.
+    static std::unique_ptr<SceneRenderer> Create(GlApi api, MeshCache& meshes, TextureCache& textures);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears and draws into the bound framebuffer of the given size.
+    // Clears and draws into the bound framebuffer of the given size. A program that does not build
+    // is reported once on standard error, and from then on only the clear is drawn.
     void Draw(const SceneView& view, glm::ivec2 size, FrameStats& stats);
+    // Builds the next program not yet built and draws with it once in each state a frame uses it in,
+    // into a small target of the frame's formats (SceneRendererWarmUp.cpp), so the driver makes its
+    // per-state code now rather than in the first frame that needs it. False once all are built.
+    bool WarmUp();
+    bool Ready() const { return builtParts == kParts; }
 
 private:
     struct Uniforms {
@@ -71,8 +78,18 @@ private:
         float fogEnd;          // where fog is full; infinite without fog
         float pixelsPerRadian; // a sphere of radius r at distance d spans about 2 r / d of these
     };
-    SceneRenderer(std::vector<LitProgram> lit, std::array<std::unique_ptr<ShaderProgram>, 2> skyPrograms,
-                  std::unique_ptr<EffectsPass> effects, MeshCache& meshes, TextureCache& textures);
+    // The lit programs, by rising light slots, then the sky's two (clear, clouded), then the effects
+    // pass.
+    static constexpr int kLitPrograms = 5;
+    static constexpr int kSkyPart = kLitPrograms;
+    static constexpr int kEffectsPart = kSkyPart + 2;
+    static constexpr int kParts = kEffectsPart + 1;
+
+    SceneRenderer(GlApi api, MeshCache& meshes, TextureCache& textures);
+    bool BuildPart(int part, std::string& error);
+    // Builds every part not yet built; false (reported once) when one does not build.
+    bool FinishBuilding();
+    void WarmDraw(int part);
     void Queue(const DrawItem& item, const GpuMesh& mesh, const Sieve& sieve, FrameStats& stats);
     void SetFrameUniforms(const Uniforms& u, const SceneView& view, const glm::mat4& viewProjection);
     void DrawSky(const SceneView& view, const glm::quat& rotation, float tanHalfFov, float aspect);
@@ -85,6 +102,9 @@ private:
     // The held weapon's pass (SceneRendererViewModel.cpp): depth cleared, its own projection.
     void DrawViewModel(const SceneView& view, const glm::quat& rotation, float aspect, FrameStats& stats);
 
+    GlApi api;
+    int builtParts = 0;
+    bool broken = false;
     std::vector<LitProgram> lit;           // by rising light slots, the last with maxPointLights
     std::array<SkyProgram, 2> skyVariants; // a clear sky, and one with clouds
     std::unique_ptr<EffectsPass> effects;
@@ -102,6 +122,10 @@ private:
     GLuint boundVao = 0;
     GLuint boundTexture = 0;
     GLenum boundFrontFace = GL_CCW;
+    // What WarmDraw draws with: made at the first warm draw, let go after the last.
+    std::unique_ptr<FrameTarget> warmTarget;
+    MeshId warmMesh;
+    ImageData warmImage;
 };
 
 } // namespace s30

@@ -202,6 +202,15 @@ void UiRenderer::AddText(const UiText& text, const CanvasTransform& canvas, bool
     }
 }
 
+void UiRenderer::PrepareText(std::string_view text, float pixelSize) {
+    const int size = FontCache::ClampSize(pixelSize);
+    if (TTF_Font* font = fonts.At(size)) {
+        for (const char32_t c : DecodeUtf8(text)) {
+            glyphs.Get(font, size, c, false);
+        }
+    }
+}
+
 void UiRenderer::Push(GLuint texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
                       const glm::vec4& colour) {
     const uint32_t quad = static_cast<uint32_t>(vertices.size() / 4);

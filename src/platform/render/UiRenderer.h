@@ -11,6 +11,7 @@
 #include "platform/render/UiDrawList.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace s30 {
@@ -25,6 +26,9 @@ public:
 
     // Blends the list over the bound framebuffer of the given size.
     void Draw(const UiDrawList& list, const CanvasTransform& canvas, glm::ivec2 size, FrameStats& stats);
+    // Rasterises a text's glyphs at a window pixel size ahead of its first draw, while the atlas has
+    // room for them.
+    void PrepareText(std::string_view text, float pixelSize);
 
 private:
     struct Vertex {

@@ -1,6 +1,6 @@
-// The menu's loading panel: shown for the frame in which the mission scene is requested, over a
-// shaded screen, with the cards of three promoted games ("Ad1" to "Ad3") and room for a promotion
-// card of the cross-promotion panel.
+// The menu's loading panel: shown from the frame in which the mission scene is requested while it
+// is built (one frame headless, a few in a window), over a shaded screen, with the cards of three promoted
+// games ("Ad1" to "Ad3") and room for a promotion card of the cross-promotion panel.
 #include "frontend/Loading.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -221,14 +221,19 @@ void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& 
 
 } // namespace
 
-void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
+void BuildMissionLook(MissionParts& parts, const LevelData& level) {
     Scene& scene = *parts.scene;
     const Mission& mission = PlayedMission(scene.engine());
     const LookLighting lighting = BuildEnvironment(scene, level.atmosphere, mission.look);
+    parts.lampIntensity = lighting.lampIntensity;
+    parts.lampRange = lighting.lampRange;
 
-    GameObject& root = scene.CreateRoot("Level");
-    BuildDrawnSurfaces(parts, root, level, mission.palette, lighting);
+    parts.level = &scene.CreateRoot("Level");
+    BuildDrawnSurfaces(parts, *parts.level, level, mission.palette, lighting);
+}
 
+void BuildMissionSolids(MissionParts& parts, const LevelData& level) {
+    GameObject& root = *parts.level;
     // One collider per surface, so a round knows what it struck.
     GameObject& solids = root.AddChild("Solids");
     for (Surface surface : kSurfaces) {
@@ -261,10 +266,10 @@ void BuildMissionLevel(MissionParts& parts, const LevelData& level) {
         object.transform.localPosition = light.position;
         auto& component = object.AddComponent<LightComponent>();
         // The look decides how brightly the lamps burn: at night they light the compound.
-        const float intensity = light.intensity * lighting.lampIntensity;
+        const float intensity = light.intensity * parts.lampIntensity;
         component.colour = light.colour;
         component.intensity = intensity;
-        component.range = light.range * lighting.lampRange;
+        component.range = light.range * parts.lampRange;
         if (light.flicker) {
             // Lights inside buildings flicker around their level intensity.
             AddLightFlicker(object, intensity * 0.35f, intensity * 1.25f);

@@ -28,6 +28,11 @@ struct MissionParts {
     // The running platform is a phone: the touch controls are shown.
     bool phone = false;
 
+    // The level's root and how brightly and far its lamps burn in the mission's look.
+    GameObject* level = nullptr;
+    float lampIntensity = 1.0f;
+    float lampRange = 1.0f;
+
     GameObject* playerBody = nullptr;
     FpsPlayerParts fps;
     LevelManager* levelManager = nullptr;
@@ -46,8 +51,10 @@ struct MissionParts {
     SoundManager* sounds = nullptr;
 };
 
-// Sun, fog, level geometry with its colliders, props and lights.
-void BuildMissionLevel(MissionParts& parts, const LevelData& level);
+// Sun, fog and sky, and the level's drawn geometry under the root "Level".
+void BuildMissionLook(MissionParts& parts, const LevelData& level);
+// Under the look's "Level": the colliders of the level and its props, and the lights.
+void BuildMissionSolids(MissionParts& parts, const LevelData& level);
 // The spawn points, an enemy group per mission under the mission controller, and the player.
 void BuildMissionActors(MissionParts& parts, const LevelData& level);
 // The HUD panel (with GameUI) and the minimap.
