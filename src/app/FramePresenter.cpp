@@ -58,12 +58,18 @@ void FramePresenter::Render() {
         scene.fog.enabled = false;
         scene.clearColour = {0.05f, 0.06f, 0.05f};
     }
-    list.Clear();
-    ui.BuildDrawList(list);
-    overlay.Draw(list, canvasWidth);
+    const UiDrawList& canvases = ui.DrawList();
     const double dt = engine.unscaledDeltaTime();
     if (dt > 0.0) {
         fpsAverage = fpsAverage <= 0.0 ? 1.0 / dt : fpsAverage * 0.95 + (1.0 / dt) * 0.05;
+    }
+    // The canvases' list is kept from frame to frame; it is copied only to draw the console or the
+    // frame rate over it.
+    const UiDrawList* drawn = &canvases;
+    if (overlay.open() || showFps) {
+        list = canvases;
+        overlay.Draw(list, canvasWidth);
+        drawn = &list;
     }
     if (showFps) {
         UiText fps;
@@ -76,7 +82,7 @@ void FramePresenter::Render() {
         fps.horizontal = HorizontalAlign::Right;
         list.Add(fps);
     }
-    renderer.RenderFrame(scene, list, CanvasTransform::FitHeight(size));
+    renderer.RenderFrame(scene, *drawn, CanvasTransform::FitHeight(size));
     // The first picture goes up before anything else is compiled; each later frame readies one more
     // of the 3D view's programs until all are (a scene drawn sooner builds the rest at once).
     if (framesPresented++ > 0 && warmingUp) {

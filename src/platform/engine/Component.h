@@ -17,16 +17,20 @@
 //  - OnTriggerEnter/Stay/Exit: from the physics step, with the other collider's object.
 //  - OnApplicationPause: true when the game goes to the background or a full-screen ad covers it,
 //    false when it comes back.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Sequence.h"
 
 namespace s30 {
 
+class ComponentList;
+class ComponentRegistry;
 class Engine;
 class GameObject;
 
@@ -70,15 +74,41 @@ public:
     bool awoken = false;
     bool started = false;
 
+    // Where this component sits among its object's components.
+    std::uint32_t indexInObject() const { return position; }
+
 private:
+    friend class ComponentList;
+    friend class ComponentRegistry;
     friend class GameObject;
+    // Where the registry keeps this component; a copy starts outside every list.
+    struct LiveSlots {
+        static constexpr std::uint32_t kNone = ~std::uint32_t(0);
+        LiveSlots() = default;
+        LiveSlots(const LiveSlots&) {}
+        LiveSlots& operator=(const LiveSlots&) { return *this; }
+        std::uint32_t ofType = kNone;
+        std::uint32_t updating = kNone;
+        ComponentList* typeList = nullptr;
+    };
     GameObject* owner = nullptr;
+    std::uint32_t position = 0;
+    // Whether the type defines Start or Update, so that the engine's update list holds it.
+    bool definesFrameHooks = false;
+    LiveSlots live;
     struct MessageHandler {
         std::string name;
         std::function<void(float)> handler;
     };
     std::vector<MessageHandler> messageHandlers;
 };
+
+// Whether a component type defines Start or Update of its own (or inherits one from a base other
+// than Component).
+template <class T> constexpr bool DefinesFrameHooks() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+           !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+}
 
 // Gives a component the Clone of its copy constructor.
 template <class T> class CloneableComponent : public Component {

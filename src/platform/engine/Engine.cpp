@@ -93,6 +93,7 @@ void Engine::DontDestroyOnLoad(GameObject& root) {
             madePersistentDuringBuild.push_back(&root);
         }
         persistent->AdoptRoot(std::move(owned));
+        componentRegistry.OrderChanged();
         std::vector<GameObject*> stack{&root};
         while (!stack.empty()) {
             GameObject* o = stack.back();
@@ -153,6 +154,7 @@ GameObject& Engine::Instantiate(const GameObject& templateObject, GameObject* pa
     GameObject& ref = *copy;
     if (parent) {
         copy->parentObject = parent;
+        copy->placeAmongSiblings = std::uint32_t(parent->children.size());
         parent->children.push_back(std::move(copy));
     } else {
         target.AdoptRoot(std::move(copy));
@@ -256,29 +258,31 @@ void Engine::Frame(double unscaledDelta) {
     }
 }
 
-void Engine::RunUpdates() {
-    // Components active when the update phase begins; ones activated during it start next frame.
-    std::vector<Component*> active;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        if (!o.activeSelf() || o.destroyPending) {
-            return;
-        }
-        for (const auto& c : o.Components()) {
-            if (c->awoken) {
-                active.push_back(c.get());
-            }
-        }
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) {
-            collect(*o.Child(i));
-        }
-    };
-    for (const Scene* s : {persistent.get(), current.get()}) {
-        if (s) {
-            for (std::size_t i = 0; i < s->Roots().size(); ++i) {
-                collect(*s->Roots()[i]);
-            }
+namespace {
+
+bool InDestroyedSubtree(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (p->destroyed()) {
+            return true;
         }
     }
+    return false;
+}
+
+} // namespace
+
+void Engine::RunUpdates() {
+    // Components active when the update phase begins; ones activated during it start next frame.
+    // Only types that define Start or Update are in the list; objects queued for destruction are
+    // left out with everything below them.
+    std::vector<Component*>& active = updateBatch;
+    active.clear();
+    const bool destroysQueued = !destroyQueue.empty();
+    componentRegistry.updating().ForEach(componentRegistry.orderEpoch(), [&](Component& c) {
+        if (c.awoken && !(destroysQueued && InDestroyedSubtree(c.gameObject()))) {
+            active.push_back(&c);
+        }
+    });
     for (Component* c : active) {
         if (!c->started && c->gameObject().ActiveInHierarchy()) {
             c->started = true;
@@ -305,6 +309,8 @@ void Engine::DestroyNow(GameObject& object) {
     }
     for (GameObject* o : subtree) {
         for (const auto& c : o->components) {
+            // Switched off by a path that skips the hooks (during an unload): no longer live.
+            componentRegistry.Disable(*c);
             if (c->awoken) {
                 c->OnDestroy();
             }
@@ -320,7 +326,9 @@ void Engine::DestroyNow(GameObject& object) {
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
         if (it != siblings.end()) {
             auto owned = std::move(*it);
+            const auto from = std::size_t(it - siblings.begin());
             siblings.erase(it);
+            GameObject::Renumber(siblings, from);
         }
     } else {
         auto owned = object.scene().TakeRoot(object);

@@ -21,9 +21,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RandomStream.h"
 #include "platform/engine/Scene.h"
@@ -91,8 +93,37 @@ public:
     GameObject* Find(std::string_view name) const;
     // Every object named so, active or not, in both scenes.
     std::vector<GameObject*> FindAll(std::string_view name) const;
-    // Calls `visit` for every object of both scenes in scene order, active or not.
+    // Calls `visit` for every object of both scenes in scene order, active or not. It walks every
+    // object: for tools and the console, not for a frame's work (the registry below is).
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+
+    // ---- live components by exact type (ComponentRegistry.h), in scene order
+    template <class T, class F> void ForEachLive(F&& visit) const {
+        static_assert(std::is_final_v<T>, "the registry keeps exact types: a subclass would be missed");
+        if (ComponentList* list = componentRegistry.Of(typeid(T))) {
+            list->ForEach(componentRegistry.orderEpoch(), [&](Component& c) { visit(static_cast<T&>(c)); });
+        }
+    }
+    // The first live component of this exact type in scene order, or null.
+    template <class T> T* FirstLive() const {
+        static_assert(std::is_final_v<T>, "the registry keeps exact types: a subclass would be missed");
+        ComponentList* list = componentRegistry.Of(typeid(T));
+        return list ? static_cast<T*>(list->First(componentRegistry.orderEpoch())) : nullptr;
+    }
+    template <class T> std::size_t LiveCount() const {
+        ComponentList* list = componentRegistry.Of(typeid(T));
+        return list ? list->size() : 0;
+    }
+    // Changes whenever a component of this exact type comes or goes.
+    template <class T> std::uint64_t LiveRevision() const {
+        ComponentList* list = componentRegistry.Of(typeid(T));
+        return list ? list->revision() : 0;
+    }
+    // Changes whenever objects already placed change their order.
+    std::uint64_t OrderEpoch() const { return componentRegistry.orderEpoch(); }
+    ComponentRegistry& registry() { return componentRegistry; }
+    // A new number for GameObject::WorldMatrixInPass (never 0).
+    std::uint64_t NextPlacementPass() const { return ++placementPasses; }
 
     // ---- objects
     // Destroys an object (and its subtree) at the end of the frame.
@@ -145,6 +176,10 @@ private:
         StagedSceneBuilder staged;
     };
     std::map<int, SceneEntry> sceneTable;
+    // Before the scenes: it outlives their objects.
+    mutable ComponentRegistry componentRegistry;
+    std::vector<Component*> updateBatch;
+    mutable std::uint64_t placementPasses = 0;
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> current;
     int pendingScene = -1;

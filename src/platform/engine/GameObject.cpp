@@ -18,6 +18,7 @@ Engine& GameObject::engine() const {
 GameObject& GameObject::AddChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName), ownerScene);
     child->parentObject = this;
+    child->placeAmongSiblings = std::uint32_t(children.size());
     children.push_back(std::move(child));
     GameObject& ref = *children.back();
     if (ownerScene->loaded() && ref.ActiveInHierarchy()) {
@@ -49,7 +50,9 @@ void GameObject::SetParent(GameObject* newParent) {
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         self = std::move(*it);
+        const auto from = std::size_t(it - siblings.begin());
         siblings.erase(it);
+        Renumber(siblings, from);
     } else {
         self = ownerScene->TakeRoot(*this);
     }
@@ -58,10 +61,12 @@ void GameObject::SetParent(GameObject* newParent) {
         if (newParent->ownerScene != ownerScene) {
             MoveToScene(*this, newParent->ownerScene, [](GameObject& o, Scene* s) { o.ownerScene = s; });
         }
+        placeAmongSiblings = std::uint32_t(newParent->children.size());
         newParent->children.push_back(std::move(self));
     } else {
         ownerScene->AdoptRoot(std::move(self));
     }
+    engine().registry().OrderChanged();
     const bool nowActive = ActiveInHierarchy();
     if (ownerScene->loaded() && wasActive != nowActive) {
         nowActive ? EnterHierarchy() : LeaveHierarchy();
@@ -122,6 +127,7 @@ void GameObject::EnterHierarchy() {
                 return;
             }
         }
+        engine().registry().Enable(c);
         c.OnEnable();
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -135,6 +141,7 @@ void GameObject::EnterHierarchy() {
 void GameObject::LeaveHierarchy() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
+        engine().registry().Disable(c);
         if (c.awoken) {
             c.OnDisable();
         }
@@ -151,6 +158,15 @@ void GameObject::LeaveHierarchy() {
 glm::mat4 GameObject::WorldMatrix() const {
     const glm::mat4 local = transform.LocalMatrix();
     return parentObject ? parentObject->WorldMatrix() * local : local;
+}
+
+const glm::mat4& GameObject::WorldMatrixInPass(std::uint64_t pass) const {
+    if (placedInPass != pass) {
+        placedInPass = pass;
+        const glm::mat4 local = transform.LocalMatrix();
+        passWorld = parentObject ? parentObject->WorldMatrixInPass(pass) * local : local;
+    }
+    return passWorld;
 }
 
 glm::vec3 GameObject::WorldPosition() const {
@@ -183,14 +199,22 @@ void GameObject::SetWorldRotation(const glm::quat& rotation) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
+    component->position = std::uint32_t(components.size());
     components.push_back(std::move(component));
     Component& c = *components.back();
     if (ownerScene->loaded() && ActiveInHierarchy()) {
         c.awoken = true;
         c.Awake();
         if (ActiveInHierarchy()) {
+            engine().registry().Enable(c);
             c.OnEnable();
         }
+    }
+}
+
+void GameObject::Renumber(const std::vector<std::unique_ptr<GameObject>>& siblings, std::size_t from) {
+    for (std::size_t i = from; i < siblings.size(); ++i) {
+        siblings[i]->placeAmongSiblings = std::uint32_t(i);
     }
 }
 
@@ -224,6 +248,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Scene* targetScene) const {
     for (const auto& c : components) {
         if (auto clone = c->Clone()) {
             clone->owner = copy.get();
+            clone->position = std::uint32_t(copy->components.size());
             clone->awoken = false;
             clone->started = false;
             clone->messageHandlers.clear();
@@ -233,6 +258,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Scene* targetScene) const {
     for (const auto& child : children) {
         auto childCopy = child->CloneTree(targetScene);
         childCopy->parentObject = copy.get();
+        childCopy->placeAmongSiblings = std::uint32_t(copy->children.size());
         copy->children.push_back(std::move(childCopy));
     }
     return copy;

@@ -3,6 +3,7 @@
 // components. An object is active in the hierarchy only when it and every ancestor are active.
 // Children and components are owned by their object; objects are destroyed only at the end of the
 // frame (Engine::Destroy), so pointers stay valid through the frame in which they were destroyed.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool value);
     bool destroyed() const { return destroyPending; }
+    // Where this object sits among its parent's children (or its scene's roots).
+    std::uint32_t siblingIndex() const { return placeAmongSiblings; }
 
     std::string tag = "Untagged";
     int layer = 0;
@@ -62,6 +65,9 @@ public:
 
     // World placement, derived from the parents' transforms.
     glm::mat4 WorldMatrix() const;
+    // The same, each ancestor's composed once per `pass` (Engine::NextPlacementPass): for placing
+    // many objects in one go, while no transform changes.
+    const glm::mat4& WorldMatrixInPass(std::uint64_t pass) const;
     glm::vec3 WorldPosition() const;
     glm::quat WorldRotation() const;
     glm::vec3 WorldEulerAngles() const;
@@ -74,6 +80,7 @@ public:
     // Components.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->definesFrameHooks = DefinesFrameHooks<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -130,12 +137,17 @@ private:
     // Hook walks over the subtree, for objects whose active-in-hierarchy state changes.
     void EnterHierarchy();
     void LeaveHierarchy();
+    // Gives the objects of `siblings` from `from` on their places.
+    static void Renumber(const std::vector<std::unique_ptr<GameObject>>& siblings, std::size_t from);
 
     std::string objectName;
     Scene* ownerScene;
     GameObject* parentObject = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint32_t placeAmongSiblings = 0;
+    mutable std::uint64_t placedInPass = 0;
+    mutable glm::mat4 passWorld{1.0f};
     bool active = true;
     bool destroyPending = false;
 };

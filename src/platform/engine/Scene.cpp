@@ -14,6 +14,7 @@ Scene::~Scene() = default;
 
 GameObject& Scene::CreateRoot(std::string objectName) {
     roots.push_back(std::make_unique<GameObject>(std::move(objectName), this));
+    roots.back()->placeAmongSiblings = std::uint32_t(roots.size() - 1);
     return *roots.back();
 }
 
@@ -55,12 +56,15 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& root) {
         return nullptr;
     }
     auto taken = std::move(*it);
+    const auto from = std::size_t(it - roots.begin());
     roots.erase(it);
+    GameObject::Renumber(roots, from);
     return taken;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
     root->ownerScene = this;
+    root->placeAmongSiblings = std::uint32_t(roots.size());
     roots.push_back(std::move(root));
 }
 

@@ -16,6 +16,7 @@ struct UiRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+    bool operator==(const UiRect&) const = default;
 };
 
 // A solid quad (no image) or an image tinted by colour. uv is in image space: (0, 0) the image's
@@ -28,6 +29,7 @@ struct UiQuad {
     glm::vec4 colour{1.0f};
     float rotationDegrees = 0.0f;
     glm::vec2 pivot{0.5f, 0.5f};
+    bool operator==(const UiQuad&) const = default;
 };
 
 enum class HorizontalAlign { Left, Centre, Right };
@@ -42,6 +44,7 @@ struct UiText {
     UiRect rect;
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
+    bool operator==(const UiText&) const = default;
 };
 
 using UiCommand = std::variant<UiQuad, UiText>;
@@ -52,12 +55,14 @@ struct UiDrawList {
     void Add(const UiQuad& quad) { commands.emplace_back(quad); }
     void Add(const UiText& text) { commands.emplace_back(text); }
     void Clear() { commands.clear(); }
+    bool operator==(const UiDrawList&) const = default;
 };
 
 // window pixel = canvas point * scale + offset.
 struct CanvasTransform {
     float scale = 1.0f;
     glm::vec2 offset{0.0f};
+    bool operator==(const CanvasTransform&) const = default;
 
     // The 1280x720 reference canvas fitted to the window's height, its sides extended: the canvas
     // is referenceHeight tall and referenceHeight * aspect wide.

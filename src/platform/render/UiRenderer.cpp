@@ -64,10 +64,20 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::Draw(const UiDrawList& list, const CanvasTransform& canvas, glm::ivec2 size,
                       FrameStats& stats) {
-    if (!Build(list, canvas, true)) {
-        // The atlas now holds only this frame's glyphs; if even they do not fit, the ones that
-        // do not are left out rather than evicting again.
-        Build(list, canvas, false);
+    // The vertices of the list drawn last frame stand while the list, the canvas and the glyphs'
+    // places are the same: most frames lay out no text and upload nothing.
+    const bool unchanged =
+        drawn.valid && atlas.Generation() == drawn.generation && canvas == drawn.canvas && list == drawn.list;
+    if (!unchanged) {
+        if (!Build(list, canvas, true)) {
+            // The atlas now holds only this frame's glyphs; if even they do not fit, the ones that
+            // do not are left out rather than evicting again.
+            Build(list, canvas, false);
+        }
+        drawn.list = list;
+        drawn.canvas = canvas;
+        drawn.generation = atlas.Generation();
+        drawn.valid = true;
     }
     if (vertices.empty()) {
         return;
@@ -78,8 +88,10 @@ void UiRenderer::Draw(const UiDrawList& list, const CanvasTransform& canvas, glm
     glUniform2f(viewportUniform, static_cast<float>(size.x), static_cast<float>(size.y));
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    if (!unchanged) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler);
     glDisable(GL_DEPTH_TEST);

@@ -62,6 +62,14 @@ private:
     uint32_t indexedQuads = 0;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    // What the vertices were made from.
+    struct Drawn {
+        bool valid = false;
+        UiDrawList list;
+        CanvasTransform canvas;
+        unsigned generation = 0;
+    };
+    Drawn drawn;
 };
 
 } // namespace s30

@@ -134,48 +134,52 @@ UiRect Mirrored(UiRect uv, const glm::vec2& scale) {
 
 } // namespace
 
-void BuildUiDrawList(const Engine& engine, UiDrawList& out, const TextMeasurer& measurer) {
-    for (const UiVisit& visit : UiDrawOrder(engine)) {
-        const GameObject& o = *visit.object;
-        const auto* rect = o.GetComponent<RectTransform>();
-        if (!rect) {
+void AddUiVisit(const UiVisit& visit, const TextMeasurer& measurer, UiDrawList& out) {
+    const GameObject& o = *visit.object;
+    const auto* rect = o.GetComponent<RectTransform>();
+    if (!rect) {
+        return;
+    }
+    const RectLayout layout = rect->Layout();
+    const auto* button = o.GetComponent<Button>();
+    const glm::vec4 tint = button ? button->Tint() : glm::vec4(1.0f);
+    for (const auto& component : o.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic) {
             continue;
         }
-        const RectLayout layout = rect->Layout();
-        const auto* button = o.GetComponent<Button>();
-        const glm::vec4 tint = button ? button->Tint() : glm::vec4(1.0f);
-        for (const auto& component : o.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic) {
-                continue;
-            }
-            const glm::vec4 base = graphic->colour * tint;
-            const float fade = graphic->alpha() * visit.groupAlpha;
-            if (!(fade > 0.0f)) {
-                continue;
-            }
-            glm::vec4 colour = base;
-            colour.a *= fade;
-            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-                UiQuad quad;
-                quad.rect = layout.rect;
-                quad.uv = Mirrored(quad.uv, layout.scale);
-                quad.image = image->sprite;
-                quad.colour = colour;
-                quad.rotationDegrees = image->rotationDegrees;
-                quad.pivot = rect->pivot;
-                out.Add(quad);
-            } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-                UiQuad quad;
-                quad.rect = layout.rect;
-                quad.uv = Mirrored(raw->uvRect, layout.scale);
-                quad.image = raw->texture;
-                quad.colour = colour;
-                out.Add(quad);
-            } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-                AddText(*text, layout, base, fade, measurer, out);
-            }
+        const glm::vec4 base = graphic->colour * tint;
+        const float fade = graphic->alpha() * visit.groupAlpha;
+        if (!(fade > 0.0f)) {
+            continue;
         }
+        glm::vec4 colour = base;
+        colour.a *= fade;
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            UiQuad quad;
+            quad.rect = layout.rect;
+            quad.uv = Mirrored(quad.uv, layout.scale);
+            quad.image = image->sprite;
+            quad.colour = colour;
+            quad.rotationDegrees = image->rotationDegrees;
+            quad.pivot = rect->pivot;
+            out.Add(quad);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+            UiQuad quad;
+            quad.rect = layout.rect;
+            quad.uv = Mirrored(raw->uvRect, layout.scale);
+            quad.image = raw->texture;
+            quad.colour = colour;
+            out.Add(quad);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text, layout, base, fade, measurer, out);
+        }
+    }
+}
+
+void BuildUiDrawList(const Engine& engine, UiDrawList& out, const TextMeasurer& measurer) {
+    for (const UiVisit& visit : UiDrawOrder(engine)) {
+        AddUiVisit(visit, measurer, out);
     }
 }
 

@@ -68,18 +68,26 @@ void UiSystem::FitCanvas(Canvas& canvas) const {
 }
 
 void UiSystem::FitCanvases() const {
-    engine.ForEachObject([&](GameObject& o) {
-        if (auto* canvas = o.GetComponent<Canvas>()) {
-            canvas->Fit(screen, screenInsets);
-        }
-    });
+    // A canvas switched off fits itself when it comes back (Canvas::OnEnable).
+    engine.ForEachLive<Canvas>([&](Canvas& canvas) { canvas.Fit(screen, screenInsets); });
 }
 
 void UiSystem::BuildDrawList(UiDrawList& out) const {
-    BuildUiDrawList(engine, out, textMeasurer ? *textMeasurer : approximateMeasurer);
+    BuildUiDrawList(engine, out, measurer());
     if (showFocus && focus) {
         AddFocusMark(*focus, out);
     }
+}
+
+const UiDrawList& UiSystem::DrawList() {
+    const UiDrawList& canvases = drawCache.List(engine, measurer());
+    if (!(showFocus && focus)) {
+        return canvases;
+    }
+    // A pad's focus mark moves with the focus and is drawn over the canvases.
+    withFocusMark = canvases;
+    AddFocusMark(*focus, withFocusMark);
+    return withFocusMark;
 }
 
 void UiSystem::QueuePointer(PointerPhase phase, const PointerEvent& event) {

@@ -1,7 +1,8 @@
 #pragma once
-// The UI system: fits every Canvas to the screen, builds each frame's UiDrawList from the active
-// canvas trees, and routes pointers (the mouse and each finger by touch id) to widgets. Canvases
-// are fitted when the screen changes and each canvas when it becomes active, never per frame.
+// The UI system: fits every Canvas to the screen, keeps each frame's UiDrawList of the active
+// canvas trees (made again only when something drawn on it changes), and routes pointers (the mouse and each
+// finger by touch id) to widgets. Canvases are fitted when the screen changes and each canvas when it becomes
+// active, never per frame.
 //
 // Draw order: canvases by sort order, then scene order (persistent objects first); inside a canvas
 // the tree in order, each object before its children, so children draw over their parents.
@@ -14,6 +15,7 @@
 //
 // For its lifetime it is one of the engine's subsystems and provides itself and its AnimationLog as
 // engine services; it must be destroyed before the engine.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "platform/ui/AnimationLog.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/SafeInsets.h"
+#include "platform/ui/UiDrawCache.h"
 
 namespace s30 {
 
@@ -53,8 +56,13 @@ public:
     void FitCanvases() const;
     // Fits one canvas to the screen (a canvas does this itself when it becomes active).
     void FitCanvas(Canvas& canvas) const;
-    // This frame's UI for the renderer.
+    // This frame's UI for the renderer, kept from the last frame unless something drawn on it
+    // changed (UiDrawCache.h).
+    const UiDrawList& DrawList();
+    // This frame's UI made afresh, appended to `out`.
     void BuildDrawList(UiDrawList& out) const;
+    // How many times DrawList made its list (for tests and benchmarks).
+    std::uint64_t drawListBuilds() const { return drawCache.builds(); }
 
     // A pointer event in canvas pixels, delivered in the next step 2.
     void QueuePointer(PointerPhase phase, const PointerEvent& event);
@@ -101,12 +109,15 @@ private:
         glm::vec2 lastPosition{0.0f};
     };
     void Release(long long pointerId, glm::vec2 position, bool allowInside);
+    const TextMeasurer& measurer() const { return textMeasurer ? *textMeasurer : approximateMeasurer; }
     Engine& engine;
     glm::vec2 screen{1280.0f, 720.0f};
     SafeInsets screenInsets;
     const TextMeasurer* textMeasurer = nullptr;
     ApproximateTextMeasurer approximateMeasurer;
     AnimationLog animations;
+    UiDrawCache drawCache;
+    UiDrawList withFocusMark;
     std::vector<Queued> queue;
     std::map<long long, Capture> captures;
     Selectable* focus = nullptr;

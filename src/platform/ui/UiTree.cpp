@@ -12,22 +12,13 @@ namespace s30 {
 
 namespace {
 
-// The canvases of a subtree that are active in the hierarchy with no canvas above them (and not
-// being destroyed), in scene order. Switched-off subtrees hold none, and nothing below a canvas is
-// a root, so neither is entered.
-void CollectRootCanvases(GameObject& o, std::vector<GameObject*>& out) {
-    if (!o.activeSelf()) {
-        return;
-    }
-    if (o.GetComponent<Canvas>()) {
-        if (!o.destroyed()) {
-            out.push_back(&o);
+bool BelowAnotherCanvas(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent()) {
+        if (p->GetComponent<Canvas>()) {
+            return true;
         }
-        return;
     }
-    for (const auto& child : o.Children()) {
-        CollectRootCanvases(*child, out);
-    }
+    return false;
 }
 
 void Walk(GameObject& o, float alpha, bool blocks, std::vector<UiVisit>& out) {
@@ -47,13 +38,14 @@ void Walk(GameObject& o, float alpha, bool blocks, std::vector<UiVisit>& out) {
 } // namespace
 
 std::vector<GameObject*> RootCanvases(const Engine& engine) {
+    // The live canvases, in scene order; a canvas being destroyed is not drawn.
     std::vector<GameObject*> canvases;
-    const bool loaded = engine.buildIndex() >= 0;
-    for (const Scene* scene : {&engine.persistentScene(), loaded ? &engine.scene() : nullptr}) {
-        for (std::size_t i = 0; scene && i < scene->Roots().size(); ++i) {
-            CollectRootCanvases(*scene->Roots()[i], canvases);
+    engine.ForEachLive<Canvas>([&](Canvas& canvas) {
+        GameObject& o = canvas.gameObject();
+        if (!o.destroyed() && !BelowAnotherCanvas(o) && (canvases.empty() || canvases.back() != &o)) {
+            canvases.push_back(&o);
         }
-    }
+    });
     std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
         return a->GetComponent<Canvas>()->sortOrder < b->GetComponent<Canvas>()->sortOrder;
     });

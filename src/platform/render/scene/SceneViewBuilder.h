@@ -1,9 +1,11 @@
 #pragma once
-// Turns the engine's active objects into one SceneView: every visible MeshRenderer at its world
+// Turns the engine's live components into one SceneView: every visible MeshRenderer at its world
 // matrix (those of a ViewModelLayer's descendants into the view model pass), every BlobShadow as a
 // soft disc, every LightComponent, the first active camera, the run's live effects (when an
 // Effects service is provided) and the scene's environment (the defaults of SceneView when the
-// scene has none). World matrices are composed top-down once per object per frame.
+// scene has none), each kind from its registry list in scene order, so no object is visited that
+// draws nothing. World matrices are composed once per object per frame, for the objects placed and
+// their ancestors.
 namespace s30 {
 
 class Engine;
