@@ -1,6 +1,7 @@
 // A shot in a real mission, rendered in a window (under Xvfb) and checked as a player would see it:
 // the muzzle lights up in the frame the round is fired, and the bullet holes stay on the wall after
-// the flash has gone.
+// the flash has gone; the HUD's ammunition count drops with the shot and its clock ticks on, in
+// frames where nothing else on the HUD changes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +38,38 @@ void Play(const std::string& name, const std::string& args, const std::string& s
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// Pixels of the box that are white text in one image and not in the other.
+int TextPixelsChanged(const ScreenshotImage& a, const ScreenshotImage& b, PixelBox box) {
+    const auto text = [](glm::ivec3 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
+    int changed = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            changed += text(a.At(x, y)) != text(b.At(x, y)) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
 } // namespace
+
+TEST(ShotScreenshotTest, TheHudCountsTheShotAndItsClockTicksOn) {
+    const std::string script =
+        "\"+ai off\" \"+wait 1\" \"+screenshot " + Png("hud-before") +
+        "\" \"+pointer MainPanel/Fire down\" \"+frames 1\" \"+pointer MainPanel/Fire up\" "
+        "\"+frames 2\" \"+screenshot " +
+        Png("hud-shot") + "\" \"+wait 1.5\" \"+screenshot " + Png("hud-later") + "\"";
+    Play("hud", "--touch --scene 2", script);
+    auto before = ScreenshotImage::Load(Png("hud-before"));
+    auto shot = ScreenshotImage::Load(Png("hud-shot"));
+    auto later = ScreenshotImage::Load(Png("hud-later"));
+    ASSERT_TRUE(before && shot && later);
+    // The count under the weapon's name on its dark panel, and the clock on its chip at the top.
+    const PixelBox count{540, 655, 700, 700};
+    const PixelBox clock{497, 102, 613, 146};
+    EXPECT_GT(TextPixelsChanged(*before, *shot, count), 40) << "the count stays as it was before the shot";
+    EXPECT_EQ(TextPixelsChanged(*shot, *later, count), 0) << "the count changes with no shot";
+    EXPECT_GT(TextPixelsChanged(*shot, *later, clock), 40) << "the clock stands still";
+}
 
 TEST(ShotScreenshotTest, AShotFlashesAtTheMuzzleAndItsHoleStaysAfterTheFlash) {
     // Facing a brick hut's wall 3.5 m ahead. The sidearm fires its first round in the frame Fire
