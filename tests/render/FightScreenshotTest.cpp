@@ -8,76 +8,22 @@
 // loaded the machine is; a check still looks over a run of frames round the moment it expects.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "ScreenshotImage.h"
+#include "GameRuns.h"
 
 namespace s30::test {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Folder() {
-    static const fs::path folder = [] {
-        fs::path p = fs::temp_directory_path() / ("s30-fight-shots-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return folder;
+const GameRuns& Runs() {
+    static const GameRuns runs("fight-shots");
+    return runs;
 }
 
 std::string Png(const std::string& name) {
-    return (Folder() / (name + ".png")).string();
-}
-
-// `count` screenshots named `prefix`0 … one every `frames` frames, as `+command` arguments.
-std::string Burst(const std::string& prefix, int count, int frames) {
-    std::string script;
-    for (int i = 0; i < count; ++i) {
-        script += " \"+frames " + std::to_string(frames) + "\" \"+screenshot " +
-                  Png(prefix + std::to_string(i)) + "\"";
-    }
-    return script;
-}
-
-// The burst's pictures, read and then deleted.
-std::vector<ScreenshotImage> LoadBurst(const std::string& prefix, int count) {
-    std::vector<ScreenshotImage> shots;
-    for (int i = 0; i < count; ++i) {
-        const std::string png = Png(prefix + std::to_string(i));
-        if (auto shot = ScreenshotImage::Load(png)) {
-            shots.push_back(std::move(*shot));
-        }
-        fs::remove(png); // a burst is a hundred megabytes of pictures; the run's log stays
-    }
-    return shots;
-}
-
-// Mission 1 in a window with `script`, then quit.
-void Play(const std::string& name, const std::string& script) {
-    const fs::path data = Folder() / (name + "-data");
-    std::string command =
-        std::string(S30_GAME) + " --data " + data.string() + " --scene 2 " + script + " +quit";
-    command += " >" + (Folder() / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-template <typename Predicate>
-int MostIn(const std::vector<ScreenshotImage>& shots, PixelBox box, Predicate keep) {
-    int most = 0;
-    for (const ScreenshotImage& shot : shots) {
-        most = std::max(most, shot.Count(box, keep));
-    }
-    return most;
-}
-
-bool WarmGlow(glm::ivec3 p) { // a flash's yellow-white, not the white crosshair
-    return p.r > 230 && p.g > 150 && p.b < 160;
+    return Runs().Png(name);
 }
 
 bool ArcRed(glm::ivec3 p) {
@@ -125,13 +71,13 @@ TEST(FightScreenshotTest, AnEnemysShotFlashesAtItsMuzzleAndTheDamageArcPointsAtI
     const std::string script =
         "\"+fixedstep on\" \"+ai off\" \"+god on\" \"+wait 1\" \"+teleport -66 0.02 0\" "
         "\"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
-        Png("enemy-before") + "\" \"+ai on\" \"+frames 120\"" + Burst("facing", kBurst, 1) +
-        " \"+look 106 0\"" + Burst("away", 20, 1);
-    Play("enemy", script);
+        Png("enemy-before") + "\" \"+ai on\" \"+frames 120\"" + Runs().Burst("facing", kBurst, 1) +
+        " \"+look 106 0\"" + Runs().Burst("away", 20, 1);
+    EXPECT_EQ(Runs().Play("enemy", script), "");
     auto before = ScreenshotImage::Load(Png("enemy-before"));
     ASSERT_TRUE(before);
-    const std::vector<ScreenshotImage> facing = LoadBurst("facing", kBurst);
-    const std::vector<ScreenshotImage> away = LoadBurst("away", 20);
+    const std::vector<ScreenshotImage> facing = Runs().LoadBurst("facing", kBurst);
+    const std::vector<ScreenshotImage> away = Runs().LoadBurst("away", 20);
     ASSERT_EQ(facing.size(), std::size_t(kBurst));
     ASSERT_EQ(away.size(), std::size_t(20));
 
@@ -206,16 +152,17 @@ TEST(FightScreenshotTest, AGrenadeBlastFlashesThenSmokesAndLeavesAScorchMark) {
     // Thrown from the spawn over open sand, toward a brick wall some twenty metres east. The fuse
     // burns 2.5 s (150 frames) from the throw; the burst runs from 2.2 s to 3.0 s a frame apart, so
     // the blast's flash (a fifth of a second) lies on a dozen of its frames.
-    const std::string script =
-        "\"+fixedstep on\" \"+ai off\" \"+wait 1\" \"+look 90 -8\" \"+wait 0.5\" "
-        "\"+screenshot " +
-        Png("grenade-before") + "\" \"+key g down\" \"+frames 1\" \"+key g up\" \"+frames 132\"" +
-        Burst("blast", kBlastFrames, 1) + " \"+wait 0.5\" \"+screenshot " + Png("grenade-after") + "\"";
-    Play("grenade", script);
+    const std::string script = "\"+fixedstep on\" \"+ai off\" \"+wait 1\" \"+look 90 -8\" \"+wait 0.5\" "
+                               "\"+screenshot " +
+                               Png("grenade-before") +
+                               "\" \"+key g down\" \"+frames 1\" \"+key g up\" \"+frames 132\"" +
+                               Runs().Burst("blast", kBlastFrames, 1) + " \"+wait 0.5\" \"+screenshot " +
+                               Png("grenade-after") + "\"";
+    EXPECT_EQ(Runs().Play("grenade", script), "");
     auto before = ScreenshotImage::Load(Png("grenade-before"));
     auto after = ScreenshotImage::Load(Png("grenade-after"));
     ASSERT_TRUE(before && after);
-    const std::vector<ScreenshotImage> blast = LoadBurst("blast", kBlastFrames);
+    const std::vector<ScreenshotImage> blast = Runs().LoadBurst("blast", kBlastFrames);
     ASSERT_EQ(blast.size(), std::size_t(kBlastFrames));
 
     const PixelBox world{0, 80, 1279, 719};

@@ -25,6 +25,7 @@
 #include "platform/render/scene/SceneEnvironment.h"
 #include "player/Lightflicker.h"
 #include "record/PlayerRecord.h"
+#include "scenes/LadderMesh.h"
 #include "scenes/mission/MissionParts.h"
 
 namespace s30::mission_ui {
@@ -45,6 +46,8 @@ constexpr int kPropShadowSides = 12;
 constexpr float kGroundContact = 0.05f;
 // Props standing higher than this (a container on another) cast no shadow of their own.
 constexpr float kGroundedPropBase = 0.1f;
+// How far a ladder's rails reach over the floor it leads to, as a handhold stepping off.
+constexpr float kRailsOverTop = 1.0f;
 // Metres one texture tile covers.
 constexpr float kTileMetres = 2.5f;
 
@@ -219,6 +222,25 @@ void BuildDrawnSurfaces(MissionParts& parts, GameObject& root, const LevelData& 
     }
 }
 
+// The level's ladders drawn in wood, rails reaching a metre over the floor they lead to, where the
+// enemies climb them.
+void BuildLadders(MissionParts& parts, GameObject& root, const LevelData& level) {
+    MeshLibrary* library = parts.scene->engine().Get<MeshLibrary>();
+    if (!library || level.ladders.empty()) {
+        return;
+    }
+    Material wood;
+    wood.colour = {0.58f, 0.44f, 0.28f, 1.0f};
+    GameObject& ladders = root.AddChild("Ladders");
+    for (const Ladder& ladder : level.ladders) {
+        GameObject& drawn = ladders.AddChild(ladder.name);
+        drawn.transform.localPosition = ladder.bottom;
+        drawn.transform.localEulerAngles = {0.0f, ladder.yaw, 0.0f};
+        drawn.AddComponent<MeshRenderer>(LadderMesh(*library, ladder.top.y - ladder.bottom.y + kRailsOverTop),
+                                         wood);
+    }
+}
+
 } // namespace
 
 void BuildMissionLook(MissionParts& parts, const LevelData& level) {
@@ -230,6 +252,7 @@ void BuildMissionLook(MissionParts& parts, const LevelData& level) {
 
     parts.level = &scene.CreateRoot("Level");
     BuildDrawnSurfaces(parts, *parts.level, level, mission.palette, lighting);
+    BuildLadders(parts, *parts.level, level);
 }
 
 void BuildMissionSolids(MissionParts& parts, const LevelData& level) {

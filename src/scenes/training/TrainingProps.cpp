@@ -1,13 +1,9 @@
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshBuilders.h"
 #include "platform/render/scene/LightComponent.h"
 #include "platform/render/scene/MeshLibrary.h"
 #include "platform/render/scene/MeshRenderer.h"
@@ -17,6 +13,7 @@
 #include "player/Lightflicker.h"
 #include "player/PlayerMath.h"
 #include "player/ShootingTarget.h"
+#include "scenes/LadderMesh.h"
 #include "scenes/training/TrainingParts.h"
 #include "scenes/training/YardBuilder.h"
 
@@ -24,8 +21,6 @@ namespace s30 {
 
 namespace {
 
-constexpr float kLadderWidth = 0.56f;
-constexpr float kRungSpacing = 0.35f;
 // How far the ladder volume reaches sideways, in front of the climber and behind the line. Little
 // behind it: a climber stepping off the top onto the platform must be clear of the volume before
 // settling back to the platform's height, or the ladder would take the player back.
@@ -42,24 +37,6 @@ void Draw(GameObject& object, MeshLibrary* meshes, const char* shape, glm::vec3 
     if (meshes) {
         object.AddComponent<MeshRenderer>(meshes->Get(shape), material).meshScale = size;
     }
-}
-
-// Two rails and rungs standing along +y from the origin, `length` long: one mesh per length.
-MeshId LadderMesh(MeshLibrary& meshes, float length) {
-    const std::string name = "TrainingLadder/" + std::to_string(int(std::lround(length * 100.0f)));
-    if (meshes.Has(name)) {
-        return meshes.Get(name);
-    }
-    std::vector<std::pair<MeshData, glm::mat4>> parts;
-    for (float side : {-0.5f, 0.5f}) {
-        parts.emplace_back(mesh::Box({0.07f, length, 0.07f}),
-                           glm::translate(glm::mat4(1.0f), {side * kLadderWidth, length * 0.5f, 0.0f}));
-    }
-    for (float y = 0.3f; y < length - 0.05f; y += kRungSpacing) {
-        parts.emplace_back(mesh::Box({kLadderWidth, 0.05f, 0.05f}),
-                           glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}));
-    }
-    return meshes.Add(name, mesh::Combine(parts));
 }
 
 GameObject& Marker(GameObject& parent, const char* name, glm::vec3 world) {
