@@ -101,15 +101,15 @@ TEST(FightScreenshotTest, ColourBlindMarkersAreBlueYellowAndOrangeNotRed) {
     const std::string script =
         "\"+fixedstep on\" \"+set ColourBlindMarkers On\" \"+ai off\" \"+god on\" \"+wait 1\" "
         "\"+teleport -66 0.02 0\" \"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
-        Png("safe-before") + "\" \"+ai on\" \"+frames 120\"" + Burst("safe-facing", 40, 3) +
+        Png("safe-before") + "\" \"+ai on\" \"+frames 120\"" + Runs().Burst("safe-facing", 40, 3) +
         " \"+ai off\" \"+hit 1 torso 10 10\" \"+frames 2\" \"+screenshot " + Png("safe-hit") +
         "\" \"+wait 0.5\" \"+hit 1 head 400 10\" \"+frames 2\" \"+screenshot " + Png("safe-kill") + "\"";
-    Play("safe", script);
+    EXPECT_EQ(Runs().Play("safe", script), "");
     auto before = ScreenshotImage::Load(Png("safe-before"));
     auto hit = ScreenshotImage::Load(Png("safe-hit"));
     auto kill = ScreenshotImage::Load(Png("safe-kill"));
     ASSERT_TRUE(before && hit && kill);
-    const std::vector<ScreenshotImage> facing = LoadBurst("safe-facing", 40);
+    const std::vector<ScreenshotImage> facing = Runs().LoadBurst("safe-facing", 40);
     ASSERT_EQ(facing.size(), std::size_t(40));
 
     // The minimap's ring is in the top-right corner below the banner strip; the guard, ten metres
@@ -133,11 +133,11 @@ TEST(FightScreenshotTest, AShotFromBehindMarksTheScreensEdgeTowardTheShooter) {
     const std::string script = "\"+fixedstep on\" \"+set SoundCues On\" \"+ai off\" \"+god on\" \"+wait 1\" "
                                "\"+teleport -66 0.02 0\" \"+look 106 0\" \"+wait 0.5\" \"+screenshot " +
                                Png("cue-before") + "\" \"+ai on\" \"+frames 120\"" +
-                               Burst("cue-behind", 40, 3);
-    Play("cue", script);
+                               Runs().Burst("cue-behind", 40, 3);
+    EXPECT_EQ(Runs().Play("cue", script), "");
     auto before = ScreenshotImage::Load(Png("cue-before"));
     ASSERT_TRUE(before);
-    const std::vector<ScreenshotImage> behind = LoadBurst("cue-behind", 40);
+    const std::vector<ScreenshotImage> behind = Runs().LoadBurst("cue-behind", 40);
     ASSERT_EQ(behind.size(), std::size_t(40));
     // The mark's centre lies on the bottom of the marks' frame, raised 150 px clear of the weapon
     // panel, below the crosshair (he stands a little to its left).
