@@ -203,7 +203,7 @@ TEST(FightScreenshotTest, TheScopeLeavesTheHealthBarTargetsAndAmmunitionInSight)
         "\"+look 286 0\" \"+wait 0.5\" \"+screenshot " +
         Png("scope-before") + "\" \"+key mouse_right down\" \"+wait 1\" \"+screenshot " + Png("scope-up") +
         "\"";
-    Play("scope", script);
+    EXPECT_EQ(Runs().Play("scope", script), "");
     auto before = ScreenshotImage::Load(Png("scope-before"));
     auto scoped = ScreenshotImage::Load(Png("scope-up"));
     ASSERT_TRUE(before && scoped);
