@@ -3,6 +3,7 @@
 #include "platform/assets/ImageFileCheck.h"
 #include "platform/fps/MissionNavMesh.h"
 #include "platform/level/NavMeshFile.h"
+#include "scenes/MissionLevelFile.h"
 
 namespace s30 {
 
@@ -16,6 +17,9 @@ std::string InstallProblem(const std::filesystem::path& assetRoot) {
     }
     if (const LoadResult<NavMeshTiles> navMesh = ReadNavMeshFile(MissionNavMesh::DefaultPath()); !navMesh) {
         return DamagedInstall(navMesh.Error());
+    }
+    if (const LoadResult<LevelData> level = LoadMissionLevelFile(); !level) {
+        return DamagedInstall("mission level " + level.Error());
     }
     return {};
 }

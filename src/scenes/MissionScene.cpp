@@ -7,17 +7,15 @@
 #include <iostream>
 #include <string>
 
-#include "campaign/MissionTable.h"
 #include "mission/MissionSounds.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputState.h"
-#include "platform/level/LevelLoader.h"
-#include "platform/os/GameFiles.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/FirstFrameAssets.h"
+#include "scenes/MissionLevelFile.h"
 #include "scenes/RecordNoticePanel.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneSounds.h"
@@ -56,14 +54,10 @@ void BuildSounds(mission_ui::MissionParts& parts) {
 Sequence BuildMissionScene(Scene* built) {
     Scene& scene = *built;
     Engine& engine = scene.engine();
-    const auto level = LoadLevel(GameFilesRoot() / "data" / "levels" / "mission_level.json");
-    std::string problem = level ? std::string() : level.Error();
-    if (level && level.Value().groups.size() != std::size_t(kMissionCount)) {
-        problem = "holds " + std::to_string(level.Value().groups.size()) + " missions, the game plays " +
-                  std::to_string(kMissionCount);
-    }
-    if (!problem.empty()) {
-        std::cerr << "strike30: mission level: " << problem << "\n";
+    // The start-up check has read this file already; it is only bad here if it changed since.
+    const auto level = LoadMissionLevelFile();
+    if (!level) {
+        std::cerr << "strike30: mission level: " << level.Error() << "\n";
         scene.CreateRoot("Canvas").AddComponent<Canvas>();
         co_return;
     }

@@ -163,6 +163,22 @@ bad-soldier-clips)
   expect_status 2
   expect_err run "strike30: generated animation $box/assets/Animations/Soldier.json: /clips/idle/a/leg_l: expected a number, got string; the game's files are damaged: reinstall or rebuild the game"
   ;;
+damaged-level)
+  # The mission level cut short, in a copy of the game's own files beside a copy of the binary:
+  # the start names the file and stops, instead of a mission with nothing in it.
+  game=$box/game
+  mkdir -p "$game"
+  cp "$exe" "$game/strike30"
+  cp -r "$(dirname "$exe")/data" "$game/data"
+  ln -s "$(dirname "$exe")/assets" "$game/assets"
+  truncate -s 5000 "$game/data/levels/mission_level.json"
+  printf 'load 2\nframes 10\n' >"$box/run.s30"
+  exe=$game/strike30
+  run run --headless --data "$box/d"
+  expect_status 2
+  expect_err run "strike30: mission level $game/data/levels/mission_level.json: not valid JSON"
+  expect_err run "the game's files are damaged: reinstall or rebuild the game"
+  ;;
 missing-font)
   need_xvfb
   sed 's|"adAppKey"|"fontFile": "/nonexistent/font.ttf", "adAppKey"|' "$src/data/config.json" >"$box/config.json"
