@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #ifndef __EMSCRIPTEN__ // the browser's OpenAL has no extensions header
 #include <AL/alext.h>
@@ -57,7 +58,7 @@ OpenAlBackend::~OpenAlBackend() {
     if (!context)
         return;
     // Sources first: a buffer still attached to a source cannot be deleted.
-    for (const auto& [source, hasBuffer] : voices) {
+    for (const auto& [source, held] : voices) {
         ALuint name = source;
         alSourceStop(name);
         alDeleteSources(1, &name);
@@ -79,7 +80,7 @@ VoiceHandle OpenAlBackend::CreateVoice() {
         return 0;
     alSourcef(source, AL_MAX_DISTANCE, maxDistance);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    voices[source] = false;
+    voices[source] = 0;
     return source;
 }
 
@@ -89,7 +90,29 @@ void OpenAlBackend::DestroyVoice(VoiceHandle voice) {
     ALuint name = voice;
     alSourceStop(name);
     alDeleteSources(1, &name);
+    const ALuint held = voices[voice];
     voices.erase(voice);
+    LetGoIfLong(held);
+}
+
+void OpenAlBackend::LetGoIfLong(ALuint buffer) {
+    if (buffer == 0 || longBuffers.count(buffer) == 0) {
+        return;
+    }
+    for (const auto& [source, held] : voices) {
+        if (held == buffer) {
+            return;
+        }
+    }
+    alDeleteBuffers(1, &buffer);
+    longBuffers.erase(buffer);
+    ownedBuffers.erase(buffer);
+    for (auto it = buffers.begin(); it != buffers.end(); ++it) {
+        if (it->second == buffer) {
+            buffers.erase(it);
+            break;
+        }
+    }
 }
 
 bool OpenAlBackend::ReadSamples(const SoundData& clip, SoundData& out) {
@@ -124,6 +147,9 @@ ALuint OpenAlBackend::BufferFor(const SoundData& clip) {
             alBufferData(buffer, format, source.samples.data(), ALsizei(bytes), source.sampleRate);
             if (alGetError() == AL_NO_ERROR) {
                 ownedBuffers.insert(buffer);
+                if (bytes > kKeptClipBytes) {
+                    longBuffers.insert(buffer);
+                }
             } else {
                 alDeleteBuffers(1, &buffer);
                 buffer = 0;
@@ -142,7 +168,10 @@ void OpenAlBackend::SetClip(VoiceHandle voice, const SoundData* clip) {
     const ALuint buffer = clip ? BufferFor(*clip) : 0;
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, ALint(buffer));
-    voices[voice] = buffer != 0;
+    const ALuint previous = std::exchange(voices[voice], buffer);
+    if (previous != buffer) {
+        LetGoIfLong(previous);
+    }
 }
 
 void OpenAlBackend::SetLoop(VoiceHandle voice, bool loop) {
@@ -171,7 +200,7 @@ void OpenAlBackend::SetPlacement(VoiceHandle voice, bool spatial, const glm::vec
 }
 
 void OpenAlBackend::Play(VoiceHandle voice) {
-    if (auto it = voices.find(voice); it != voices.end() && it->second)
+    if (auto it = voices.find(voice); it != voices.end() && it->second != 0)
         alSourcePlay(voice);
 }
 

@@ -59,6 +59,30 @@ TEST(OpenAlBackendTest, WithTheNullDriverASourcePlaysPausesAndStops) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST(OpenAlBackendTest, WithTheNullDriverALongClipGoesWhenNoVoiceHoldsItAndShortOnesStay) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    OpenAlBackend backend;
+    if (!backend.Available())
+        GTEST_SKIP() << "OpenAL could not open its null driver here";
+    SoundData music = MakeClip("music", 300.0); // 360 KB of samples at the test clips' rate
+    SoundData click = MakeClip("click", 0.2);
+    ASSERT_GT(music.samples.size() * sizeof(int16_t), OpenAlBackend::kKeptClipBytes);
+    const VoiceHandle menu = backend.CreateVoice();
+    const VoiceHandle other = backend.CreateVoice();
+    backend.SetClip(menu, &music);
+    backend.SetClip(other, &music);
+    backend.SetClip(menu, &click);
+    EXPECT_EQ(backend.heldClips(), 2u) << "the music is still held by the other voice";
+    backend.DestroyVoice(other);
+    EXPECT_EQ(backend.heldClips(), 1u) << "nothing holds the music: it goes";
+    backend.SetClip(menu, nullptr);
+    EXPECT_EQ(backend.heldClips(), 1u) << "a short clip stays for its next play";
+    backend.SetClip(menu, &music);
+    backend.Play(menu);
+    EXPECT_TRUE(backend.IsPlaying(menu)) << "the music is uploaded again when it plays again";
+    EXPECT_EQ(backend.heldClips(), 2u);
+}
+
 TEST(OpenAlBackendTest, WithTheNullDriverEachGroupsGainReachesItsOpenAlSources) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     OpenAlBackend backend;
