@@ -393,7 +393,7 @@ void Engine::SwitchScene(int index) {
     madePersistentDuringBuild.clear();
     if (entry->second.staged) {
         // Every stage at once: the builder is resumed until it ends.
-        const Sequence::Handle stages = entry->second.staged(current.get()).Release();
+        Sequence::Handle stages = entry->second.staged(current.get()).Release();
         while (stages && !stages.done()) {
             stages.resume();
         }
